@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+
+/// The folder that holds everything the game saves. One running game owns it at a time.
+namespace DataFolder {
+
+/// `$XDG_DATA_HOME/quillomar`, or the same under `~/.local/share`.
+std::filesystem::path DefaultRoot();
+
+/// Creates the folder and locks it. Throws when it cannot be written or another instance holds it.
+void Open(const std::filesystem::path& root);
+
+/// Releases the lock.
+void Close();
+
+/// The folder itself. Throws unless it is open.
+std::filesystem::path Root();
+
+/// The sub-folder of the data files, `files/`. Throws unless the folder is open.
+std::filesystem::path FilesPath();
+
+}  // namespace DataFolder

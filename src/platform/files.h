@@ -1,0 +1,17 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// Whole-file reads and writes, usable on any thread. Failures throw `std::system_error`.
+namespace Files {
+
+/// All bytes of the file, or nothing when it does not exist.
+std::optional<std::string> Read(const std::filesystem::path& path);
+
+/// Replaces the file so that a crash or a power cut leaves either the old content or the new.
+void WriteAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+}  // namespace Files

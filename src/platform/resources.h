@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// The files shipped with the game. A name never reaches outside the resource folders.
+namespace Resources {
+
+/// `../share/quillomar` seen from the folder the binary really is in.
+std::filesystem::path BuiltInFolder();
+
+/// Names the folder searched first, by file name alone; empty for none. Throws when it is not a folder.
+void SetOverrideFolder(const std::filesystem::path& folder);
+
+/// The bytes of a resource by its path below the built-in folder ("art/hero.svg"), or nothing.
+std::optional<std::string> Read(std::string_view path);
+
+/// A text document by its name without extension ("config.android", "levels_main"), or nothing.
+std::optional<std::string> LoadText(std::string_view name);
+
+}  // namespace Resources
