@@ -1,0 +1,137 @@
+#include "engine/engine.h"
+
+#include <chrono>
+#include <csignal>
+#include <thread>
+#include <utility>
+
+#include "engine/async/scheduler.h"
+#include "engine/async/worker.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/scene/scene.h"
+#include "engine/tween/tweens.h"
+
+namespace Engine {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr auto kFrameLength =
+    std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(Time::kFrameSec));
+
+bool running = false;
+bool headless = false;
+bool hasFocus = true;
+bool isPaused = false;
+int requestedExitCode = 0;
+volatile std::sig_atomic_t quitRequested = 0;
+
+/// A job's result may lead straight to the next job, such as a file write after a serialisation.
+void FinishBackgroundWork() {
+    constexpr int kMaxRounds = 8;
+    for (int round = 0; round < kMaxRounds; ++round) {
+        Worker::WaitUntilIdle();
+        Scheduler::RunPosted();
+    }
+}
+
+}  // namespace
+
+void Start(const EngineOptions& options) {
+    headless = options.headless;
+    if (headless) Time::Simulate();
+    running = true;
+}
+
+bool IsHeadless() {
+    return headless;
+}
+
+void RunFrame() {
+    Time::BeginFrame();
+    Log::Guarded([] { OnFrameStart().Raise(); });
+    Scheduler::RunPosted();
+
+    while (Time::NextFixedStep()) {
+        Scene::RunFixedUpdates();
+    }
+    Scene::RunUpdates();
+    Scheduler::AdvanceDelays();
+    Tweens::Update();
+    Scene::RunLateUpdates();
+    Scene::RunGui();
+    Scene::EndFrame();
+}
+
+void Run() {
+    for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { quitRequested = 1; });
+
+    auto nextFrame = Clock::now();
+    while (!IsQuitting()) {
+        RunFrame();
+        // A late frame moves the beat, so that the next ones do not hurry.
+        nextFrame = std::max(nextFrame + kFrameLength, Clock::now());
+        std::this_thread::sleep_until(nextFrame);
+    }
+}
+
+void Quit(int exitCode) {
+    if (exitCode != 0) requestedExitCode = exitCode;
+    quitRequested = 1;
+}
+
+bool IsQuitting() {
+    return quitRequested != 0;
+}
+
+int ExitCode() {
+    return requestedExitCode;
+}
+
+void Shutdown() {
+    if (!std::exchange(running, false)) return;
+    Quit();
+    Scene::Broadcast([](Component& component) { component.OnQuit(); });
+    FinishBackgroundWork();
+    Log::Guarded([] { OnQuit().Raise(); });
+
+    Scheduler::Shutdown();
+    Tweens::Shutdown();
+    Scene::Shutdown();
+    // The destroy hooks may have started more.
+    Worker::Shutdown();
+    Scheduler::Shutdown();
+    Tweens::Shutdown();
+}
+
+void SetFocused(bool focused) {
+    if (std::exchange(hasFocus, focused) == focused) return;
+    Scene::Broadcast([focused](Component& component) { component.OnFocus(focused); });
+    Log::Guarded([focused] { OnFocus().Raise(focused); });
+}
+
+void SetPaused(bool paused) {
+    if (std::exchange(isPaused, paused) == paused) return;
+    Scene::Broadcast([paused](Component& component) { component.OnPause(paused); });
+}
+
+bool IsFocused() {
+    return hasFocus;
+}
+
+Event<>& OnFrameStart() {
+    static Event<> event;
+    return event;
+}
+
+Event<bool>& OnFocus() {
+    static Event<bool> event;
+    return event;
+}
+
+Event<>& OnQuit() {
+    static Event<> event;
+    return event;
+}
+
+}  // namespace Engine
