@@ -9,6 +9,7 @@
 #include "engine/async/worker.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tweens.h"
 
@@ -54,6 +55,7 @@ void RunFrame() {
 
     while (Time::NextFixedStep()) {
         Scene::RunFixedUpdates();
+        Physics::Step();
     }
     Scene::RunUpdates();
     Scheduler::AdvanceDelays();

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "gameplay/items/pickup_visual.h"
+
+class Star final : public PickupVisual {};
