@@ -1,0 +1,14 @@
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(fmt REQUIRED)
+find_package(nlohmann_json REQUIRED)
+pkg_check_modules(BackEnds REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf openal box2d imgui stb libcurl)
+
+# What every layer may use. glm and CLI11 are headers on the system's include path.
+add_library(vocabulary INTERFACE)
+target_link_libraries(vocabulary INTERFACE fmt::fmt nlohmann_json::nlohmann_json Threads::Threads)
+target_compile_definitions(vocabulary INTERFACE GLM_FORCE_CTOR_INIT)
+
+# What only the engine and the platform may use.
+add_library(back_ends INTERFACE)
+target_link_libraries(back_ends INTERFACE PkgConfig::BackEnds)

@@ -1,0 +1,29 @@
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
+include(GoogleTest)
+
+sources_in(support_sources tests/support)
+add_library(test_support STATIC ${support_sources})
+target_include_directories(test_support PUBLIC tests)
+target_link_libraries(test_support PUBLIC driver GTest::gmock PRIVATE PkgConfig::Httplib)
+target_precompile_headers(test_support REUSE_FROM engine)
+
+# One program for each folder of tests. The game is full of singletons, so CTest gives every test a process.
+file(GLOB test_folders CONFIGURE_DEPENDS RELATIVE "${PROJECT_SOURCE_DIR}/tests" tests/*)
+list(REMOVE_ITEM test_folders support)
+foreach(folder IN LISTS test_folders)
+    sources_in(test_sources tests/${folder})
+    if(test_sources)
+        add_game_program(${folder}_tests ${test_sources})
+        target_link_libraries(${folder}_tests PRIVATE test_support GTest::gtest_main)
+        gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+                             WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}" PROPERTIES TIMEOUT 600)
+    endif()
+endforeach()
+
+sources_in(bench_sources bench)
+if(bench_sources)
+    add_game_program(quillomar-bench ${bench_sources})
+    target_link_libraries(quillomar-bench PRIVATE test_support benchmark::benchmark_main)
+endif()

@@ -1,0 +1,33 @@
+#include "app/app.h"
+
+#include "content/main_scene.h"
+#include "engine/engine.h"
+#include "engine/scene/scene.h"
+#include "platform/platform.h"
+
+namespace {
+constexpr const char* kMainScene = "Main";
+}
+
+App::App(const LaunchOptions& options, Mode mode) {
+    try {
+        Engine::Start({.title = "Quillomar", .headless = mode == Mode::Headless});
+        Platform::Start(options);
+    } catch (...) {
+        Engine::Shutdown();
+        Platform::Shutdown();
+        throw;
+    }
+}
+
+App::~App() {
+    Engine::Shutdown();
+    Platform::Shutdown();
+}
+
+void App::StartGame() {
+    Scene::Register(kMainScene, BuildMainScene);
+    const Task<> load = Scene::Load(kMainScene);
+    Scene::EndFrame();
+    load.Result();
+}

@@ -1,0 +1,3 @@
+#include "content/main_scene.h"
+
+void BuildMainScene() {}

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Creates every object of the game's one scene.
+void BuildMainScene();
