@@ -7,7 +7,8 @@
 /// the disk within a second, on focus loss and at quit. Until `Open` the store lives in memory only.
 namespace Preferences {
 
-/// A getter gives `fallback` when the key is missing or holds another kind of value.
+/// A getter gives `fallback` when the key is missing or holds another kind; a whole number also reads as a
+/// float.
 int GetInt(const std::string& key, int fallback = 0);
 float GetFloat(const std::string& key, float fallback = 0);
 std::string GetString(const std::string& key, const std::string& fallback = "");

@@ -1,0 +1,62 @@
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <system_error>
+
+#include "platform/internal/file_descriptor.h"
+
+namespace {
+
+[[noreturn]] void ThrowErrno(const char* action, const std::filesystem::path& path) {
+    const int error = errno;
+    throw std::system_error(error, std::generic_category(), action + path.string());
+}
+
+bool WriteAll(const FileDescriptor& file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = write(file.Get(), bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR) return false;
+        if (written > 0) bytes.remove_prefix(static_cast<size_t>(written));
+    }
+    return true;
+}
+
+}  // namespace
+
+namespace Files {
+
+std::optional<std::string> Read(const std::filesystem::path& path) {
+    const FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!file.IsOpen()) {
+        if (errno == ENOENT) return std::nullopt;
+        ThrowErrno("Cannot read ", path);
+    }
+    std::string bytes;
+    std::array<char, 16384> buffer;
+    while (const ssize_t count = read(file.Get(), buffer.data(), buffer.size())) {
+        if (count < 0 && errno != EINTR) ThrowErrno("Cannot read ", path);
+        if (count > 0) bytes.append(buffer.data(), static_cast<size_t>(count));
+    }
+    return bytes;
+}
+
+void WriteAtomically(const std::filesystem::path& path, std::string_view bytes) {
+    // A name of its own for each write, so that two threads saving one file cannot mix their bytes.
+    std::string temporary = path.string() + ".tmp-XXXXXX";
+    const FileDescriptor file(mkostemp(temporary.data(), O_CLOEXEC));
+    if (!file.IsOpen()) ThrowErrno("Cannot write ", path);
+    if (WriteAll(file, bytes) && fsync(file.Get()) == 0 && std::rename(temporary.c_str(), path.c_str()) == 0)
+        return;
+
+    const int error = errno;
+    unlink(temporary.c_str());
+    errno = error;
+    ThrowErrno("Cannot write ", path);
+}
+
+}  // namespace Files

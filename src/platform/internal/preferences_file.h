@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <variant>
+
+using PreferenceValue = std::variant<int, float, std::string>;
+using PreferenceMap = std::map<std::string, PreferenceValue>;
+
+/// The preferences on disk: one flat JSON object, with a second copy beside it to recover from.
+namespace PreferencesFile {
+
+/// Empty when the file is missing. A damaged file is renamed, and restored from its copy when that is sound.
+PreferenceMap Load(const std::filesystem::path& file);
+
+/// Replaces the file and then its copy. Usable on any thread; throws when the disk refuses.
+void Save(const std::filesystem::path& file, const PreferenceMap& values);
+
+}  // namespace PreferencesFile

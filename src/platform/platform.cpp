@@ -1,0 +1,80 @@
+#include "platform/platform.h"
+
+#include <fmt/format.h>
+
+#include <optional>
+#include <stdexcept>
+#include <system_error>
+
+#include "engine/core/assets.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/engine.h"
+#include "platform/data_folder.h"
+#include "platform/http.h"
+#include "platform/launch_settings.h"
+#include "platform/preferences.h"
+#include "platform/resources.h"
+
+namespace {
+
+/// Long enough for the last beacons to leave, short enough that closing the window feels instant.
+constexpr double kQuitDrainSec = 1;
+
+LaunchOptions launchOptions;
+std::optional<Lifetime> running;
+
+void OpenSavedData(const std::filesystem::path& dataDir) {
+    DataFolder::Open(dataDir.empty() ? DataFolder::DefaultRoot() : dataDir);
+    try {
+        Preferences::Open(DataFolder::Root() / "prefs.json");
+    } catch (const std::system_error& error) {
+        DataFolder::Close();
+        throw std::runtime_error(
+            fmt::format("{}; repair it or choose another folder with --data-dir.", error.what()));
+    }
+}
+
+void FollowEngine(const Object& owner) {
+    Engine::OnFrameStart().Subscribe(owner, [] {
+        Http::Poll();
+        Preferences::Update(Time::UnscaledDelta());
+    });
+    Engine::OnFocus().Subscribe(owner, [](bool focused) {
+        if (!focused) Log::Guarded(Preferences::Flush);
+    });
+    Engine::OnQuit().Subscribe(owner, [] { Log::Guarded(Preferences::Flush); });
+}
+
+}  // namespace
+
+namespace Platform {
+
+void Start(const LaunchOptions& options) {
+    launchOptions = options;
+    Resources::SetOverrideFolder(options.resourcesDir);
+    Assets::SetReader(Resources::Read);
+    LaunchSettings::Load(options.settingsFile);
+    OpenSavedData(options.dataDir);
+    FollowEngine(running.emplace());
+}
+
+void Shutdown() {
+    if (!running) return;
+    running.reset();
+    Log::Guarded(Preferences::Flush);
+    Preferences::Close();
+    DataFolder::Close();
+    Http::Drain(kQuitDrainSec);
+    Http::Shutdown();
+}
+
+const LaunchOptions& Options() {
+    return launchOptions;
+}
+
+bool IsEditor() {
+    return launchOptions.editor;
+}
+
+}  // namespace Platform
