@@ -12,6 +12,8 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 
 # Options structs are filled by designated initialisers that leave the other members at their defaults.
 add_compile_options(-Wall -Wextra -Wno-missing-designated-field-initializers)
+# libstdc++ 12 uses a function that it deprecates itself, inside std::stable_sort.
+add_compile_options(-Wno-deprecated-declarations)
 # Recorded solutions must replay alike in every build.
 add_compile_options(-ffp-contract=off)
 # Lets ccache reuse what was compiled against the precompiled header.
