@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -35,7 +36,7 @@ public:
     Vec2 localScale{1, 1};
     /// Degrees anticlockwise.
     float localRotation = 0;
-    /// Set and cleared by the component that provides it.
+    /// Set on adding a component that provides it, and cleared by that component.
     const Anchoring* anchoring = nullptr;
 
     Affine LocalToParent() const;
@@ -79,6 +80,7 @@ public:
     T& Add(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& added = *component;
+        if constexpr (std::derived_from<T, Anchoring>) anchoring = &added;
         Attach(std::move(component), Component::FrameHooksOf<T>());
         return added;
     }
