@@ -1,0 +1,60 @@
+#include "engine/render/internal/artwork.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "engine/core/assets.h"
+#include "engine/core/log.h"
+
+namespace {
+
+/// Sizes go in steps, so that a sprite that grows or a window being resized makes only a few rasters.
+/// With two steps to an octave the filter never shrinks a raster far enough to shimmer.
+constexpr float kStepsPerOctave = 2;
+/// In steps: a sprite that is a few percent too large keeps the smaller raster.
+constexpr float kStretchAllowance = 0.1f;
+constexpr float kMinSidePixels = 8;
+
+std::string ResourceName(const std::string& name) {
+    return "art/" + name + ".svg";
+}
+
+}  // namespace
+
+Artwork& Artwork::Named(const std::string& name, const Palette& palette) {
+    static std::map<std::string, std::map<Palette, Artwork>> all;
+    return all[name].try_emplace(palette, name, palette).first->second;
+}
+
+Vec2 Artwork::Size() {
+    if (!std::exchange(read_, true)) {
+        if (auto text = Assets::Read(ResourceName(name_))) document_ = SvgDocument::Parse(std::move(*text));
+        if (document_) document_->Recolor(palette_);
+    }
+    return document_ ? Vec2{document_->Width(), document_->Height()} : Vec2{0, 0};
+}
+
+ImageData Artwork::Rasterize(Cell pixels) {
+    ImageData image = Size().x > 0 ? document_->Rasterize(pixels.x, pixels.y) : ImageData();
+    if (image.IsEmpty() && !std::exchange(unusable_, true)) {
+        Log::Error("The drawing " + ResourceName(name_) + " is missing or not a valid SVG");
+    }
+    return image;
+}
+
+std::optional<AtlasRegion> Artwork::Raster(TextureAtlas& atlas, float pixelsPerUnit) {
+    if (unusable_) return std::nullopt;
+    const Vec2 size = Size();
+    const float longest = std::max({size.x, size.y, 1.0f});
+    const float limit = static_cast<float>(atlas.LargestSide()) / longest;
+    const float wanted = std::clamp(pixelsPerUnit, kMinSidePixels / longest, limit);
+    const int step = static_cast<int>(std::ceil(std::log2(wanted) * kStepsPerOctave - kStretchAllowance));
+    AtlasRegion& region = rasters_[step];
+    if (atlas.Holds(region)) return region;
+
+    const float scale = std::min(std::exp2(static_cast<float>(step) / kStepsPerOctave), limit);
+    const ImageData image = Rasterize(glm::max(Cell(glm::round(size * scale)), 1));
+    if (image.IsEmpty()) return std::nullopt;
+    return region = atlas.Add(image);
+}

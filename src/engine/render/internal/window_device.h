@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/render/internal/render_device.h"
+#include "engine/render/internal/sdl_handles.h"
+
+/// The desktop window, with the picture letterboxed in it.
+class WindowDevice final : public RenderDevice {
+public:
+    /// Throws an error whose one line says what to do when no window can be opened.
+    explicit WindowDevice(const std::string& title);
+
+    SDL_Window* Window() const { return window_.get(); }
+    /// Follows the window's present size.
+    void FitPicture();
+    /// From the window's coordinates to the screen's.
+    Vec2 ToScreen(Vec2 windowPoint) const;
+    Vec2 WindowSize() const;
+    void Present();
+
+    Cell PictureSize() const override { return {picture_.w, picture_.h}; }
+    int LargestTextureSide() const override { return largestTextureSide_; }
+    int CreateTexture(Cell size) override;
+    void Upload(int texture, Cell corner, const ImageData& image) override;
+    void DestroyTextures() override { textures_.clear(); }
+    void BeginPicture() override;
+    void DrawTriangles(int texture, std::span<const DeviceVertex> vertices, std::span<const int> indices,
+                       const PixelRect& clip) override;
+    ImageData ReadPicture() override;
+
+private:
+    /// Keeps SDL's video running for longer than the members after it.
+    struct Video {
+        Video();
+        ~Video();
+    };
+
+    Video video_;
+    SdlWindow window_;
+    SdlRenderer renderer_;
+    std::vector<SdlTexture> textures_;
+    int largestTextureSide_ = 4096;
+    /// In pixels, which on a dense display are not the window's coordinates.
+    Cell outputSize_{1, 1};
+    SDL_Rect picture_{};
+};

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/core/color.h"
+#include "engine/core/math.h"
+#include "engine/render/internal/render_device.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture_atlas.h"
+
+/// A corner of a triangle.
+struct Vertex {
+    Vec2 position;
+    Color color;
+    /// Within the region drawn: (0, 0) is its upper left corner and (1, 1) its lower right.
+    Vec2 uv{0, 0};
+};
+
+/// Gathers all that a frame draws, back to front, into few draw calls. Each `transform` leads from the
+/// shape's own units to those of the view.
+class SpriteBatch {
+public:
+    explicit SpriteBatch(RenderDevice& device) : device_(device), atlas_(device) {}
+
+    TextureAtlas& Atlas() { return atlas_; }
+    /// From the units drawn in to screen units; a frame starts with the two the same.
+    void SetView(const Affine& viewToScreen);
+    /// How many real pixels one unit of a shape covers, along each of its axes.
+    Vec2 PixelsPerUnit(const Affine& transform = {}) const;
+
+    /// At its size in world units, with its pivot on the origin.
+    void Draw(const Sprite& sprite, const Affine& transform, Color tint = {});
+    /// Stretched over the rectangle. Borders keep `borderScale` units for each SVG unit where they fit.
+    void DrawInRect(const Sprite& sprite, const Rect& rect, const Affine& transform, Color tint = {},
+                    float borderScale = 1);
+    void FillRect(const Rect& rect, const Affine& transform, Color color);
+    void FillGradient(const Rect& rect, const Affine& transform, Color bottom, Color top);
+
+    /// The sprite's pixels, fine enough to be drawn at that size; nothing when there is nothing to see.
+    std::optional<AtlasRegion> RegionFor(const Sprite& sprite, Vec2 size, const Affine& transform);
+    /// `part` is the share of the region shown, from (0, 0) at its lower left to (1, 1).
+    void DrawRegion(const AtlasRegion& region, const Rect& rect, const Affine& transform, Color tint = {},
+                    const Rect& part = {{0, 0}, {1, 1}});
+    /// Three indices to a triangle. Use `Atlas().White()` for plain colours.
+    void DrawTriangles(const AtlasRegion& region, std::span<const Vertex> vertices,
+                       std::span<const int> indices, const Affine& transform = {});
+
+    /// Until the matching `PopClip`, draws only inside this rectangle of the screen and the earlier ones.
+    void PushClip(const Rect& screenRect);
+    void PopClip();
+
+    /// For the display.
+    void Begin();
+    void End();
+    /// Since `Begin`.
+    int DrawCalls() const { return drawCalls_; }
+
+private:
+    void DrawSliced(const Sprite& sprite, const Rect& rect, const Affine& transform, Color tint,
+                    float borderScale);
+    void DrawQuad(const AtlasRegion& region, const Rect& rect, const Affine& transform, Color bottom,
+                  Color top, const Rect& part);
+    void Flush();
+
+    RenderDevice& device_;
+    TextureAtlas atlas_;
+    Affine screenToPixels_;
+    Affine viewToPixels_;
+    std::vector<PixelRect> clips_;
+
+    /// What has been gathered for the next draw call.
+    std::vector<DeviceVertex> vertices_;
+    std::vector<int> indices_;
+    int texture_ = 0;
+    PixelRect clip_{};
+
+    int drawCalls_ = 0;
+    int textureSwitches_ = 0;
+};
