@@ -39,8 +39,11 @@ std::optional<std::string> ReadWithTextExtension(const fs::path& stem) {
 namespace Resources {
 
 fs::path BuiltInFolder() {
-    static const fs::path folder =
-        fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share/quillomar";
+    static const fs::path folder = [] {
+        const fs::path binaryFolder = fs::read_symlink("/proc/self/exe").parent_path();
+        const fs::path inBuildTree = binaryFolder / "share/quillomar";
+        return fs::is_directory(inBuildTree) ? inBuildTree : binaryFolder.parent_path() / "share/quillomar";
+    }();
     return folder;
 }
 

@@ -8,7 +8,7 @@
 /// The files shipped with the game. A name never reaches outside the resource folders.
 namespace Resources {
 
-/// `../share/quillomar` seen from the folder the binary really is in.
+/// `share/quillomar` beside the binary or, once installed, one folder up.
 std::filesystem::path BuiltInFolder();
 
 /// Names the folder searched first, by file name alone; empty for none. Throws when it is not a folder.
