@@ -11,6 +11,15 @@
 template <typename T>
 using DocumentMap = nlohmann::ordered_map<std::string, T>;
 
+/// The members of a JSON object, each as a `T`; throws for anything else.
+template <typename T>
+DocumentMap<T> ReadDocumentMap(const Json& object) {
+    DocumentMap<T> map;
+    for (const auto& [key, value] : object.get_ref<const Json::object_t&>())
+        map[key] = value.template get<T>();
+    return map;
+}
+
 /// One candidate value of a key.
 struct PropValueSetting {
     Json value = {};

@@ -81,8 +81,8 @@ private:
     void LoadStickyValues();
     ConfigData MergeAndFill(const std::optional<ConfigSettings>& cached);
 
-    Task<> FetchRemoteConfigs(Json attributes);
-    Task<std::optional<ConfigSettings>> FetchRemoteSettings(Json attributes);
+    Task<> FetchRemoteConfigs();
+    Task<std::optional<ConfigSettings>> FetchRemoteSettings();
     Task<> ApplyRemoteSettings(ConfigSettings remote);
     Task<std::optional<MabData>> WaitForMabValues();
     Task<> FetchMabIfNeededAsync();

@@ -45,7 +45,7 @@ struct ActualLevelSets {
     /// The slots of all sets, in order.
     std::vector<SerializedLevelInfo> all_levels() const;
     /// The set of that number, or null.
-    ActualLevels* Get(const LevelSetID& levelSetID);
+    const ActualLevels* Get(const LevelSetID& levelSetID) const;
 };
 
 /// The trimmed parts of a slot name between its "|" signs.
