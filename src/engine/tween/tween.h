@@ -61,6 +61,9 @@ public:
     /// Seconds over all loops, without the delay.
     float Duration() const;
 
+    /// Whether both handles stand for the same tween.
+    bool operator==(const Tween&) const = default;
+
 protected:
     friend class Sequence;
     std::shared_ptr<detail::Timeline> timeline_;

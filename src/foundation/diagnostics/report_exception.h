@@ -1,0 +1,8 @@
+#pragma once
+
+#include <exception>
+#include <string>
+
+/// Sends the analytics error "ex.<suffix>" from the main thread, for templates that must not include the
+/// analytics. Thread safe.
+void ReportException(const std::string& suffix, const std::exception_ptr& failure);
