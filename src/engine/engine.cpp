@@ -9,7 +9,11 @@
 #include "engine/async/worker.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/input/input.h"
 #include "engine/physics/physics.h"
+#include "engine/render/camera_rig.h"
+#include "engine/render/display.h"
+#include "engine/render/render_list.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tweens.h"
 
@@ -36,11 +40,16 @@ void FinishBackgroundWork() {
     }
 }
 
+void PaintFrame(SpriteBatch& batch) {
+    RenderList::DrawWorld(batch);
+}
+
 }  // namespace
 
 void Start(const EngineOptions& options) {
     headless = options.headless;
     if (headless) Time::Simulate();
+    Display::Open(options.title, headless, PaintFrame);
     running = true;
 }
 
@@ -50,6 +59,8 @@ bool IsHeadless() {
 
 void RunFrame() {
     Time::BeginFrame();
+    Display::PollEvents();
+    Input::BeginFrame();
     Log::Guarded([] { OnFrameStart().Raise(); });
     Scheduler::RunPosted();
 
@@ -60,9 +71,11 @@ void RunFrame() {
     Scene::RunUpdates();
     Scheduler::AdvanceDelays();
     Tweens::Update();
+    CameraBrain::MoveMainCamera();
     Scene::RunLateUpdates();
     Scene::RunGui();
     Scene::EndFrame();
+    Display::Present();
 }
 
 void Run() {
@@ -104,6 +117,7 @@ void Shutdown() {
     Worker::Shutdown();
     Scheduler::Shutdown();
     Tweens::Shutdown();
+    Display::Close();
 }
 
 void SetFocused(bool focused) {

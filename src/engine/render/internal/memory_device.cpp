@@ -22,31 +22,75 @@ std::int64_t Area(Point a, Point b, Point c) {
     return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
 }
 
-/// A pixel centre exactly on an edge goes to only one of the two triangles that share it.
-bool IsInside(Point from, Point to, std::int64_t area) {
-    return area > 0 || (area == 0 && (to.y < from.y || (to.y == from.y && to.x > from.x)));
+std::int64_t FloorDivide(std::int64_t value, std::int64_t divisor) {
+    return value / divisor - (value % divisor < 0 ? 1 : 0);
 }
 
-Vec4 Channels(Pixel pixel) {
-    return {pixel.r, pixel.g, pixel.b, pixel.a};
+/// The pixels of one row; `end` is excluded.
+struct Span {
+    std::int64_t begin;
+    std::int64_t end;
+};
+
+/// Cuts off what lies outside an edge. A pixel centre on the edge goes to only one of its two triangles.
+void ClipToEdge(Span& span, Point from, Point to, int y) {
+    const bool ownsEdge = to.y < from.y || (to.y == from.y && to.x > from.x);
+    const std::int64_t atColumnZero =
+        Area(from, to, Point(0, y) * kSubpixels + kSubpixels / 2) - (ownsEdge ? 0 : 1);
+    const std::int64_t perColumn = (from.y - to.y) * kSubpixels;
+    if (perColumn > 0) span.begin = std::max(span.begin, -FloorDivide(atColumnZero, perColumn));
+    if (perColumn < 0) span.end = std::min(span.end, FloorDivide(atColumnZero, -perColumn) + 1);
+    if (perColumn == 0 && atColumnZero < 0) span.end = span.begin;
 }
 
-Vec4 Sample(const ImageData& texture, Vec2 uv) {
-    const Vec2 size(texture.width, texture.height);
-    const Vec2 at = glm::clamp(uv * size - 0.5f, Vec2(0), size - 1.0f);
-    const Cell low(at);
-    const Cell high = glm::min(low + 1, Cell(size) - 1);
-    const Vec2 part = at - Vec2(low);
-    const auto row = [&](int y) {
-        return glm::mix(Channels(texture.At(low.x, y)), Channels(texture.At(high.x, y)), part.x);
-    };
-    return glm::mix(row(low.y), row(high.y), part.y);
+/// What varies across a triangle: the place in the texture, in texels, and the tint.
+struct Shading {
+    Vec2 texel;
+    Vec4 tint;
+};
+
+Shading ShadingAt(const Triangle& corners, const ImageData& texture, Point pixel) {
+    const Point a = Snapped(corners[0]), b = Snapped(corners[1]), c = Snapped(corners[2]);
+    const Point centre = pixel * kSubpixels + kSubpixels / 2;
+    const Vec3 shares =
+        Vec3(Area(b, c, centre), Area(c, a, centre), Area(a, b, centre)) / Vec3(Area(a, b, c));
+    Shading shading{Vec2(-0.5f), Vec4(0)};
+    for (int i = 0; i < 3; ++i) {
+        const Pixel color = corners[i].color;
+        shading.texel += corners[i].uv * Vec2(texture.width, texture.height) * shares[i];
+        shading.tint += Vec4(color.r, color.g, color.b, color.a) * (shares[i] / 255);
+    }
+    return shading;
 }
 
-void Blend(Pixel& target, Vec4 source) {
-    const Vec4 mixed = glm::mix(Channels(target), source, source.a / 255) + 0.5f;
-    target = {static_cast<std::uint8_t>(mixed.r), static_cast<std::uint8_t>(mixed.g),
-              static_cast<std::uint8_t>(mixed.b), 255};
+/// In plain floats, which keeps a screenshot quick in an unoptimised build. The atlas's margins keep all
+/// four texels inside the texture.
+void FillSpan(Pixel* target, int count, const ImageData& texture, const Shading& first, const Shading& last) {
+    const Pixel* texels = texture.pixels.data();
+    const Vec2 travel = last.texel - first.texel;
+    const Vec4 fade = last.tint - first.tint;
+    for (int i = 0; i < count; ++i, ++target) {
+        const float part = count > 1 ? static_cast<float>(i) / static_cast<float>(count - 1) : 0;
+        const float u = first.texel.x + travel.x * part, v = first.texel.y + travel.y * part;
+        const int column = static_cast<int>(u), row = static_cast<int>(v);
+        const Pixel* upper = texels + row * texture.width + column;
+        const Pixel* lower = upper + texture.width;
+        if ((upper[0].a | upper[1].a | lower[0].a | lower[1].a) == 0) continue;
+
+        const float right = u - static_cast<float>(column), down = v - static_cast<float>(row);
+        const auto sample = [&](std::uint8_t Pixel::* channel) {
+            return (upper[0].*channel * (1 - right) + upper[1].*channel * right) * (1 - down) +
+                   (lower[0].*channel * (1 - right) + lower[1].*channel * right) * down;
+        };
+        const float alpha = sample(&Pixel::a) * (first.tint.a + fade.a * part) / 255;
+        const auto blend = [&](std::uint8_t Pixel::* channel, float tint) {
+            target->*channel = static_cast<std::uint8_t>(target->*channel * (1 - alpha) +
+                                                         sample(channel) * tint * alpha + 0.5f);
+        };
+        blend(&Pixel::r, first.tint.r + fade.r * part);
+        blend(&Pixel::g, first.tint.g + fade.g * part);
+        blend(&Pixel::b, first.tint.b + fade.b * part);
+    }
 }
 
 bool IsInRange(const DeviceVertex& vertex) {
@@ -55,27 +99,22 @@ bool IsInRange(const DeviceVertex& vertex) {
 
 void Fill(ImageData& picture, const ImageData& texture, Triangle corners, const PixelRect& clip) {
     if (!std::ranges::all_of(corners, IsInRange)) return;
-    auto& [first, second, third] = corners;
-    if (Area(Snapped(first), Snapped(second), Snapped(third)) < 0) std::swap(second, third);
-    const Point a = Snapped(first), b = Snapped(second), c = Snapped(third);
-    const auto whole = static_cast<float>(Area(a, b, c));
-    if (whole == 0) return;
+    const std::int64_t area = Area(Snapped(corners[0]), Snapped(corners[1]), Snapped(corners[2]));
+    if (area == 0) return;
+    if (area < 0) std::swap(corners[1], corners[2]);
 
-    const Cell min = glm::max(Cell(glm::min(a, glm::min(b, c)) / kSubpixels), clip.min);
-    const Cell max = glm::min(Cell(glm::max(a, glm::max(b, c)) / kSubpixels) + 1, clip.max);
-    const Vec4 tintA = Channels(first.color) / 255.0f, tintB = Channels(second.color) / 255.0f,
-               tintC = Channels(third.color) / 255.0f;
-    for (int y = min.y; y < max.y; ++y) {
-        for (int x = min.x; x < max.x; ++x) {
-            const Point centre = Point(x, y) * kSubpixels + kSubpixels / 2;
-            const std::int64_t nearA = Area(b, c, centre), nearB = Area(c, a, centre),
-                               nearC = Area(a, b, centre);
-            if (!IsInside(b, c, nearA) || !IsInside(c, a, nearB) || !IsInside(a, b, nearC)) continue;
-            const Vec3 share = Vec3(nearA, nearB, nearC) / whole;
-            const Vec2 uv = first.uv * share.x + second.uv * share.y + third.uv * share.z;
-            Blend(picture.At(x, y),
-                  Sample(texture, uv) * (tintA * share.x + tintB * share.y + tintC * share.z));
-        }
+    const Point a = Snapped(corners[0]), b = Snapped(corners[1]), c = Snapped(corners[2]);
+    const int top = std::max(static_cast<int>(std::min({a.y, b.y, c.y}) / kSubpixels), clip.min.y);
+    const int bottom = std::min(static_cast<int>(std::max({a.y, b.y, c.y}) / kSubpixels) + 1, clip.max.y);
+    for (int y = top; y < bottom; ++y) {
+        Span span{clip.min.x, clip.max.x};
+        ClipToEdge(span, a, b, y);
+        ClipToEdge(span, b, c, y);
+        ClipToEdge(span, c, a, y);
+        if (span.begin >= span.end) continue;
+        FillSpan(&picture.At(static_cast<int>(span.begin), y), static_cast<int>(span.end - span.begin),
+                 texture, ShadingAt(corners, texture, {span.begin, y}),
+                 ShadingAt(corners, texture, {span.end - 1, y}));
     }
 }
 

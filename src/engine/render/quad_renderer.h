@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/render/renderer.h"
+
+/// A plain rectangle around its object, shaded from its lower edge to its upper one.
+class QuadRenderer : public Renderer {
+public:
+    /// In world units.
+    Vec2 size{1, 1};
+    Color bottomColor;
+    Color topColor;
+
+    Rect WorldBounds() const override;
+    void Draw(SpriteBatch& batch, const Rect& view) const override;
+};
