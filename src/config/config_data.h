@@ -33,8 +33,8 @@ struct ConfigData {
     ConfigOrigin origin = ConfigOrigin::Default;
     std::shared_ptr<ConfigBase> config;
     /// An object from experiment name to the chosen value, or "NULL_VALUE" for an irrelevant key. The beacons
-    /// share it, and so see later changes.
-    std::shared_ptr<Json> selectedExperimentValues = std::make_shared<Json>(Json::object());
+    /// point at it, and so see later changes.
+    Json selectedExperimentValues = Json::object();
     StickyValues stickyPropertyValues;
 };
 

@@ -6,7 +6,6 @@
 
 #include "config/rc_base.h"
 #include "engine/core/json.h"
-#include "foundation/storage/json_utils.h"
 
 /// Names a configuration key in scene content.
 struct ConfigPropertyRef {
@@ -24,11 +23,14 @@ struct ConfigPropertyRefOf : ConfigPropertyRef {
 
     /// The same for a value that was already read.
     T Checked(const Json& value, const T& def = {}) const {
-        const bool fits = std::is_same_v<T, bool>  ? value.is_boolean()
-                          : std::is_same_v<T, int> ? value.is_number_integer()
-                                                   : value.is_string();
-        if (fits) return value.get<T>();
-        WarnUnusable(value, def);
+        if constexpr (std::is_arithmetic_v<T>) {
+            if (std::is_same_v<T, bool> ? value.is_boolean() : value.is_number_integer())
+                return value.get<T>();
+            WarnUnusable(value, def);
+        } else {
+            if (value.is_string()) return value.get<std::string>();
+            WarnUnusable(value, def.value_or(""));
+        }
         return def;
     }
 };

@@ -6,9 +6,9 @@
 
 #include "config/bound/config_property_ref.h"
 #include "engine/core/object.h"
+#include "engine/render/material.h"
 
 class GameObject;
-class Material;
 
 /// One of two items, chosen by a bool key.
 template <class T>

@@ -46,11 +46,15 @@ bool IsMarkSet(std::string_view name) {
 
 }  // namespace
 
+std::string DeveloperCountry() {
+    return LaunchSettings::Text("developer_country", "QJ");
+}
+
 bool NotHomeCountry() {
     if (AsyncUtils::IsMainThread(true)) {
         const InfraState* state = InfraState::TryInstance();
         const std::string country = state ? state->CountryCode.Value().value_or("") : "";
-        abroad = !country.empty() && country != LaunchSettings::Text("developer_country", "QJ");
+        abroad = !country.empty() && country != DeveloperCountry();
     }
     return abroad;
 }

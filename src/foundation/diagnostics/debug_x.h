@@ -9,6 +9,8 @@ namespace DebugX {
 /// Ends a console line that the engine-log forwarding must leave alone.
 inline constexpr std::string_view IgnoreSuffix = "<color=dummy></color>";
 
+/// The developers' country code, a launch setting.
+std::string DeveloperCountry();
 /// Whether the device's country is known and is not the developers'.
 bool NotHomeCountry();
 /// Whether anything is logged: the master switch is on and the device is not abroad.

@@ -1,0 +1,67 @@
+#include "config/http_utils.h"
+
+#include <fmt/format.h>
+
+#include "config/config_value.h"
+#include "engine/core/time.h"
+#include "foundation/diagnostics/debug_x.h"
+#include "foundation/helpers/string_extensions.h"
+#include "platform/http.h"
+
+namespace {
+
+/// A running request; its outcome keeps until somebody awaits it.
+using WebRequestAwaiter = Task<Http::Response>;
+
+WebRequestAwaiter SendWebRequest(Http::Request request) {
+    const CompletionSource<Http::Response> done;
+    Http::Send(std::move(request), [done](Http::Response response) { done.SetResult(std::move(response)); });
+    return done.GetTask();
+}
+
+}  // namespace
+
+namespace HttpUtils {
+
+Task<std::string> detail::Exchange(std::string url, HttpReqOptions options) {
+    Http::Request request{.url = url,
+                          .method = options.method,
+                          .headers = {{"Content-Type", "application/json"}},
+                          .timeoutSec = options.timeoutMs / 1000};
+    request.headers.insert(request.headers.end(), options.reqHeaders.begin(), options.reqHeaders.end());
+    if (options.content.is_string()) {
+        request.body = options.content.get<std::string>();
+    } else if (!options.content.is_null()) {
+        request.body = co_await JsonUtils::SerializeObjectAsync(
+            std::move(options.content), options.name + ".ReqBody", Formatting::None,
+            options.serializeAndDeserializeOnWorkerThread);
+    }
+
+    const double startSec = Time::Realtime();
+    Http::Response response = co_await SendWebRequest(std::move(request));
+    if (!response.error.empty()) {
+        const char* kind = response.isNetworkError ? "Network error: " : "HTTP error: ";
+        throw HttpRequestException(kind + response.error, url, response.code,
+                                   (Time::Realtime() - startSec) * 1000);
+    }
+    co_return std::move(response.body);
+}
+
+void detail::LogFailure(const std::string& url, const HttpReqOptions& options,
+                        const std::exception& failure) {
+    const auto* request = dynamic_cast<const HttpRequestException*>(&failure);
+    if (request && options.expectedCodes.contains(request->ResponseCode)) return;
+    DebugX::LogWarning(fmt::format("Failed to send request to {}: {}", url, FailureText(failure)));
+}
+
+std::string DictionaryToQueryString(const Json& dictionary) {
+    std::string query;
+    for (const auto& [key, value] : dictionary.items()) {
+        if (value.is_null()) continue;
+        if (!query.empty()) query += '&';
+        query += key + "=" + StringExtensions::EscapeUrl(ConfigValue::ToText(value));
+    }
+    return query;
+}
+
+}  // namespace HttpUtils

@@ -1,0 +1,90 @@
+#include "platform/preferences.h"
+
+#include "engine/engine.h"
+#include "platform/files.h"
+#include "support/app_test.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class PreferencesTest : public EngineTest {
+protected:
+    Json OnDisk() const { return Json::parse(Files::Read(file).value_or("{}")); }
+
+    const fs::path file = options.dataDir / "prefs.json";
+};
+
+TEST_F(PreferencesTest, KeepsEachKindOverARestart) {
+    Preferences::SetInt("int", -7);
+    Preferences::SetFloat("float", 0.1f);
+    Preferences::SetFloat("whole float", 2);
+    Preferences::SetString("text", "h\xc3\xa9llo");
+    Preferences::SetInt("deleted", 1);
+    Preferences::DeleteKey("deleted");
+    Preferences::Flush();
+    Preferences::Open(file);
+
+    EXPECT_EQ(OnDisk()["float"], 0.1);
+    EXPECT_EQ(Preferences::GetInt("int"), -7);
+    EXPECT_EQ(Preferences::GetFloat("float"), 0.1f);
+    EXPECT_EQ(Preferences::GetString("text"), "h\xc3\xa9llo");
+    EXPECT_EQ(Preferences::GetInt("whole float", 9), 9);
+    EXPECT_EQ(Preferences::GetString("int", "other kind"), "other kind");
+    EXPECT_FALSE(Preferences::HasKey("deleted"));
+}
+
+TEST_F(PreferencesTest, WritesWithinASecondOnFocusLossAndAtQuit) {
+    Preferences::SetInt("coins", 1);
+    for (int frame = 0; frame < 60; ++frame) Engine::RunFrame();
+    Preferences::Open(file);  // waits for the background write, and flushes nothing itself
+    EXPECT_EQ(OnDisk()["coins"], 1);
+
+    Preferences::SetInt("coins", 2);
+    Engine::SetFocused(false);
+    EXPECT_EQ(OnDisk()["coins"], 2);
+
+    Preferences::SetInt("coins", 3);
+    Quit();
+    EXPECT_EQ(OnDisk()["coins"], 3);
+}
+
+TEST_F(PreferencesTest, ADamagedFileIsKeptAsideAndItsLastGoodCopyUsed) {
+    Preferences::SetInt("coins", 40);
+    Preferences::Flush();
+    for (const std::string& damage :
+         {std::string("{\"coins\": 4"), std::string(100000, '['), std::string()}) {
+        Files::WriteAtomically(file, damage);
+        Preferences::Open(file);
+        EXPECT_EQ(Preferences::GetInt("coins"), 40);
+        EXPECT_EQ(OnDisk()["coins"], 40);
+    }
+    EXPECT_EQ(Files::Read(file.string() + ".damaged"), "{\"coins\": 4");
+    EXPECT_EQ(Files::Read(file.string() + ".damaged3"), "");
+}
+
+TEST_F(PreferencesTest, OneUnusableValueCostsNoOther) {
+    Preferences::SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
+    Preferences::SetString("bytes", "\xff\xfe");
+    Preferences::SetInt("coins", 5);
+    Preferences::Flush();
+    Preferences::Open(file);
+    EXPECT_FALSE(Preferences::HasKey("nan"));
+    EXPECT_EQ(Preferences::GetInt("coins"), 5);
+}
+
+TEST_F(PreferencesTest, AFailedWriteIsReportedAndMadeUpFor) {
+    fs::create_directory(file);
+    Preferences::SetInt("coins", 8);
+    for (int frame = 0; frame < 60; ++frame) Engine::RunFrame();
+    EXPECT_THROW(Preferences::Flush(), std::system_error);
+
+    fs::remove(file);
+    Preferences::Flush();
+    EXPECT_EQ(OnDisk()["coins"], 8);
+    for (const auto& entry : fs::directory_iterator(options.dataDir)) {
+        EXPECT_THAT(entry.path().filename().string(), testing::Not(testing::HasSubstr(".tmp")));
+    }
+}
+
+}  // namespace
