@@ -29,4 +29,18 @@ foreach(folder art config levels)
     list(APPEND resource_stamps ${folder}.stamp)
 endforeach()
 
+sources_in(synth_sources tools/synth)
+add_executable(quillomar-synth ${synth_sources})
+target_include_directories(quillomar-synth PRIVATE src tools)
+target_link_libraries(quillomar-synth PRIVATE vocabulary)
+file(GLOB recipes CONFIGURE_DEPENDS assets/audio/*.json)
+add_custom_command(
+    OUTPUT audio.stamp
+    COMMAND ${CMAKE_COMMAND} -E rm -rf "${resource_dir}/audio"
+    COMMAND quillomar-synth "${PROJECT_SOURCE_DIR}/assets/audio" "${resource_dir}/audio"
+    COMMAND ${CMAKE_COMMAND} -E touch audio.stamp
+    DEPENDS quillomar-synth ${recipes}
+    COMMENT "Rendering the sounds")
+list(APPEND resource_stamps audio.stamp)
+
 add_custom_target(resources ALL DEPENDS ${resource_stamps})
