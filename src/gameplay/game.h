@@ -193,6 +193,7 @@ private:
     /// Lets that many seconds pass and stops play; never finishes if the level closes or ends anew meanwhile.
     Task<> PlayOutEnding(float seconds);
     void SetPowerupMode(PowerupType type, bool active);
+    float NextDotPitch();
 
     void SetTempBlockerAsWall(TempBlockerData& tb);
     void SetTempBlockerAsOpen(TempBlockerData& tb);

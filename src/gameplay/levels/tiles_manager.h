@@ -15,6 +15,7 @@
 #include "foundation/bootstrap/singleton.h"
 
 class Tilemap;
+struct CellBounds;
 struct LevelTilesData;
 struct ThemeSO;
 
@@ -143,9 +144,10 @@ private:
     void SetWallTile(Tilemap& tilemap, Cell cell, const TilePtr& tile, bool withWallUnder) const;
 
     Task<> MarkExternalTiles(Ref<Tilemap> tilemap);
+    Task<> SurroundFloor(Ref<Tilemap> tilemap);
     Task<> ClearExternalTiles(Ref<Tilemap> tilemap);
-    Task<> FillInternalWalls(Ref<Tilemap> tilemap);
-    void FillInternalWallsHelper(Tilemap& tilemap, Cell innerWall) const;
+    Task<> FillInternalWalls(Ref<Tilemap> tilemap, CellBounds bounds);
+    void FillInternalWallsHelper(Tilemap& tilemap, Cell innerWall, const CellBounds& bounds) const;
     Task<> MoveFloorTilesToFloorTilemap();
     void AddWallTile(Tilemap& tilemap, Cell cell) const;
     void AddWallUnderEverywhere() const;

@@ -48,16 +48,12 @@ public:
         return static_cast<T>(name - names.begin());
     }
 
-    void AddPowerup(T type, int amount = 1) {
-        IntStateProperty& stock = Get(type).Amount;
-        stock.SetValue(stock.Value() + amount);
-    }
+    void AddPowerup(T type, int amount = 1) { Get(type).Amount.Add(amount); }
 
     /// Spends one unit if there is one. A second activation does not extend a running effect.
     bool TryActivatePowerup(T type) {
         PowerupItem& item = Get(type);
-        if (item.Amount.Value() < 1) return false;
-        AddPowerup(type, -1);
+        if (!item.Amount.SubtractIfPossible(1)) return false;
         if (!item.Active) item.enumerator = PowerupTimer(type);
         item.Active = true;
         OnPowerupActivated.Raise(type);

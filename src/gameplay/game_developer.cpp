@@ -1,0 +1,83 @@
+#include <functional>
+
+#include "engine/input/input.h"
+#include "foundation/edition/v.h"
+#include "foundation/state/infra_state.h"
+#include "gameplay/game.h"
+#include "gameplay/game_manager.h"
+#include "gameplay/player/player_controller.h"
+#include "screens/meta/game_powerups_system.h"
+#include "screens/meta/stars_system.h"
+
+namespace {
+
+constexpr int kStarsPerLevel = 3;
+constexpr size_t kFingersToLeaveTutorial = 5;
+constexpr int kAddedPowerupStock = 5;
+constexpr int kGodModeLevelIdx = 99999;
+constexpr int kGodModeCoins = 100000;
+constexpr int kGodModeRevives = 100;
+
+void DoToMax(int curr, int max, const std::function<void()>& action) {
+    for (int i = curr; i < max; ++i) action();
+}
+
+}  // namespace
+
+void Game::Update() {
+    PlayerController& player = PlayerController::instance();
+    StarsSystem& stars = StarsSystem::Instance();
+    if (Input::GetKeyDown(Key::W)) GoalReached(player.GetPos()).Forget();
+    if (Input::GetKeyDown(Key::L)) player.PlayerDie(true);
+    if (Input::GetKeyDown(Key::N)) LoadNextLevel();
+    if (Input::GetKeyDown(Key::P)) LoadPrevLevel();
+    if (Input::GetKeyDown(Key::R)) RestartLevel().Forget();
+    if (Input::GetKeyDown(Key::F)) SetEnemyFreezeMode(!EnemyFreezeModeActive);
+    if (Input::GetKeyDown(Key::D))
+        DoToMax(dotsCollectedInLevel, maxDotsInLevel, [this] { DotOrCoinCollected(); });
+    if (Input::GetKeyDown(Key::S)) {
+        DoToMax(stars.CurrStarsCollectedInLevel, kStarsPerLevel, [&stars] { stars.StarCollected(); });
+    }
+    if (Input::GetKeyDown(Key::X)) LoadPlaygroundLevel();
+
+    const bool leaveByTouch = Input::Touches().size() == kFingersToLeaveTutorial && TutorialActive.Value() &&
+                              InfraState::Instance().ForceDev.Value();
+    if (Input::GetKeyDown(Key::Q) || leaveByTouch) {
+        TutorialActive.SetValue(false);
+        GameManager::Instance().ExitGameToLobby(false, false).Forget();
+    }
+}
+
+void Game::ShowInterstitial() {
+    // LATER(ads): AdsSystem::instance().ShowVideo(AdType::VideoInterstitial, "admin", maxDelay 0,
+    // bypassSafeguards true).Forget();
+}
+
+void Game::ShowRewarded() {
+    // LATER(ads): AdsSystem::instance().ShowVideo(AdType::VideoRewarded, "admin", maxDelay 0,
+    // bypassSafeguards true).Forget();
+}
+
+void Game::ShowBanner() {
+    // LATER(ads): AdsSystem::instance().ShowBanner("admin");
+}
+
+void Game::AddPowerups() {
+    GamePowerupsSystem& powerups = GamePowerupsSystem::Instance();
+    if (powerups.itemsList().size() != 1) return;
+    for (const PowerupType type : {PowerupType::Magnet, PowerupType::Freeze, PowerupType::CoinAddict}) {
+        powerups.InitPowerup(type, kAddedPowerupStock, GamePowerupsSystem::kEffectDurationSec, true);
+    }
+}
+
+void Game::GodMode() {
+    max_unlocked_level_idx.SetValue(kGodModeLevelIdx);
+    V::State().Coins.Add(kGodModeCoins);
+    V::State().MaxRevives.SetValue(kGodModeRevives);
+    // LATER(ads): AdsSystem::instance().DisableAdsForever();
+}
+
+void Game::RatingRequest() {
+    // LATER(ads): StoreReviewSystem::instance().RequestRatingIfNeeded(no preference for our dialog, force
+    // true).Forget();
+}

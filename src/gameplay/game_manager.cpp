@@ -1,0 +1,159 @@
+#include "gameplay/game_manager.h"
+
+#include "engine/core/log.h"
+#include "foundation/edition/v.h"
+#include "foundation/state/infra_state_logic.h"
+#include "gameplay/game.h"
+#include "gameplay/levels/level_generator.h"
+#include "gameplay/themes/theme_utils.h"
+#include "screens/meta/game_regen_system.h"
+#include "services/analytics/vantrel_analytics.h"
+#include "services/audio/audio_system.h"
+#include "services/lifecycle/game_central.h"
+
+namespace {
+
+bool InTutorial() {
+    return Game::Instance().TutorialActive.Value();
+}
+
+bool HasLives() {
+    return GameRegenSystem::Instance().Lives().Value.Value() > 0;
+}
+
+/// Uses a stored chest or else, once per install, the bonus chest.
+bool TryUseFreeChest() {
+    if (GameRegenSystem::Instance().Chests().Value.SubtractIfPossible(1)) return true;
+    if (V::State().BonusChestGranted.Value()) return false;
+    V::State().BonusChestGranted.SetValue(true);
+    return true;
+}
+
+}  // namespace
+
+void GameManager::Start() {
+    // LATER(ads): Game::Instance().TutorialActive.Bind(*this, [](bool active) { if (!active)
+    // AdsSystem::instance().InitBannerAds(); });
+    if (V::Conf().tutorial && InfraStateLogic::CurrentRunNumber() == 0) {
+        GameRegenSystem::Instance().Chests().Value.Add(1);
+    }
+    StartOfPlay().Forget();
+}
+
+Task<> GameManager::StartOfPlay() {
+    try {
+        co_await LevelGenerator::Instance().WaitForLevelData();
+    } catch (...) {
+        Log::Exception(std::current_exception());
+    }
+    // After a failure, a later fetch may still bring the levels.
+    co_await LevelGenerator::Instance().WhenDataReady();
+
+    // LATER(screens): if (Game::Instance().PrettyMaxUnlockedLevelNum() != 1 && V::Conf().ui_enabled) {
+    // UISystem::Instance().ShowVisualLevelMap().Forget(); UISystem::Instance().ShowLobby(false, false, true);
+    // co_return; }
+    LevelStart(false, false).Forget();
+}
+
+Task<> GameManager::LevelStart(bool showStartScreen, bool fromLobby) {
+    bool play = co_await EnsureHaveLivesToPlay();
+    if (play && showStartScreen && !InTutorial()) {
+        // LATER(screens): play = co_await UISystem::Instance().ShowLevelStart(false);
+    }
+    if (!play) {
+        if (!fromLobby) ExitGameToLobby(false, false).Forget();
+        co_return;
+    }
+
+    // LATER(screens): if (UISystem::Instance().IsLobbyOpen()) AudioSystem::StopMusic().Forget();
+    if (fromLobby) {
+        // LATER(screens): UISystem::Instance().HideLobby().Forget();
+        // LATER(screens): co_await UISystem::Instance().StartCloudsTransition(true);
+        // LATER(screens): UISystem::Instance().HideVisualLevelMap().Forget();
+    }
+    try {
+        co_await Game::Instance().LevelStart();
+    } catch (const std::exception& error) {
+        // The rest still runs, so that the player is not left under the clouds.
+        Log::Warning(std::string("The level could not be loaded: ") + error.what());
+        VantrelAnalytics::Exception("Game_LevelStart", std::current_exception());
+    }
+    // LATER(screens): if (fromLobby) co_await UISystem::Instance().StopCloudsTransition();
+    // LATER(screens): UISystem::Instance().ShowGameHud();
+    AudioSystem::AutoPlayMusic("game");
+}
+
+Task<bool> GameManager::EnsureHaveLivesToPlay() {
+    // LATER(screens): if (!HasLives()) co_await UISystem::Instance().OpenGetMoreLives();
+    co_return HasLives();
+}
+
+Task<> GameManager::PlayerDie() {
+    if (V::Conf().ui_enabled && (Game::Instance().RevivesLeft > 0 || InTutorial())) {
+        GameCentral::instance().Level_InTrouble(0);
+        const bool revive = false;  // LATER(screens): = co_await UISystem::Instance().ShowRevive();
+        if (revive) {
+            GameCentral::instance().Level_RecoverFromTrouble();
+            Game::Instance().Revive();
+            co_return;
+        }
+    }
+    // LATER(ads): if (!InTutorial()) co_await AdsSystem::instance().ShowVideo(AdType::VideoInterstitial,
+    // "dont_revive");
+    co_await LevelLost();
+}
+
+Task<> GameManager::LevelLost() {
+    GameCentral::instance().Level_Lost();
+    OnLevelLost.Raise(Game::Instance().PrettyLevelNum());
+    if (!V::Conf().ui_enabled) {
+        LevelStart(false, false).Forget();
+        co_return;
+    }
+    const bool replay = true;  // LATER(screens): = co_await UISystem::Instance().ShowLevelLost(false);
+    if (replay) {
+        LevelStart(true, false).Forget();
+    } else {
+        co_await ExitGameToLobby(false, false);
+    }
+}
+
+Task<> GameManager::LevelWon() {
+    // LATER(ads): if (!InTutorial()) co_await AdsSystem::instance().ShowVideo(AdType::VideoInterstitial,
+    // "on_level_won");
+    Game& game = Game::Instance();
+    OnLevelWon.Raise(game.PrettyLevelNum());
+    // LATER(screens): if (V::Conf().ui_enabled) { const bool playNext = co_await
+    // UISystem::Instance().ShowLevelWon(false); co_await ExitGameToLobby(true, playNext); co_return; }
+
+    // There is no won window to save the records; a failed save must not stop the game.
+    Log::Guarded([&game] { game.SaveLevelData(); });
+    game.SwitchToNextLevel();
+    LevelStart(false, false).Forget();
+    co_return;
+}
+
+Task<> GameManager::ExitGameToLobby(bool /*animateToNextLevel*/, bool /*autoPlayNextLevel*/) {
+    AudioSystem::StopMusic().Forget();
+    // LATER(screens): UISystem::Instance().HideGameHud().Forget();
+    Game::Instance().PrepForTransition();
+    // LATER(screens): co_await UISystem::Instance().StartCloudsTransition(false);
+    Game::Instance().CloseLevel();
+    // LATER(screens): UISystem::Instance().ShowVisualLevelMap().Forget();
+    // LATER(screens): co_await UISystem::Instance().StopCloudsTransition();
+    // LATER(screens): UISystem::Instance().ShowLobby(animateToNextLevel, autoPlayNextLevel, false); then drop
+    // the co_return
+    co_return;
+}
+
+Task<bool> GameManager::GetApprovalToOpenChest(MetaButtonMode mode) {
+    switch (mode) {
+        case MetaButtonMode::Coin:
+            co_return co_await Game::Instance().TrySpendCoins("open_chest", ThemeUtils::ChestdCost(), true);
+        case MetaButtonMode::Ad:
+            co_return co_await GameCentral::instance().Game_Rewarded("rv_chest");
+        case MetaButtonMode::TextOnly:
+            co_return TryUseFreeChest();
+    }
+    co_return false;
+}

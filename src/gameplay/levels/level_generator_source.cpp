@@ -1,0 +1,115 @@
+#include <stdexcept>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "config/easy_remote_file.h"
+#include "config/level_map/level_map_manager.h"
+#include "engine/core/log.h"
+#include "foundation/async/async_utils.h"
+#include "foundation/edition/v.h"
+#include "foundation/state/infra_state.h"
+#include "gameplay/game.h"
+#include "gameplay/levels/level_generator.h"
+#include "platform/device.h"
+#include "platform/http.h"
+#include "platform/launch_settings.h"
+
+namespace {
+
+constexpr std::string_view kRemotePrefix = "remote_";
+
+/// Empty while no spreadsheet host is set.
+std::string SheetUrl(const std::string& sheet) {
+    const std::string host = LaunchSettings::Host("spreadsheet_host");
+    if (host.empty()) return "";
+    return fmt::format("{}/spreadsheets/d/{}/gviz/tq?tqx=out:csv&sheet={}&headers=0", host,
+                       Http::PercentEncode(LaunchSettings::Text("spreadsheet_id")),
+                       Http::PercentEncode(sheet));
+}
+
+/// False for an error page, an empty sheet or a damaged file.
+bool HoldsLevels(const std::string& text) {
+    return !ParseLevelsCsv(text).regular.empty();
+}
+
+}  // namespace
+
+LevelGenerator::LevelGenerator() = default;
+LevelGenerator::~LevelGenerator() = default;
+
+void LevelGenerator::SingletonAwake() {
+    Singleton::SingletonAwake();
+    LevelMapManager::Instance = std::make_unique<LevelMapManager>();
+
+    std::string sheet = V::Conf().levels_source;
+    remoteLevels_ = sheet.starts_with(kRemotePrefix) || V::Conf().remote_levels;
+    if (sheet.starts_with(kRemotePrefix)) sheet.erase(0, kRemotePrefix.size());
+    using enum EasyRemoteFile::FetchType;
+    remoteFile_ = std::make_unique<EasyRemoteFile>("levels_" + sheet + ".csv", SheetUrl(sheet),
+                                                   remoteLevels_ ? PreFetch : Never);
+    remoteFile_->OnRemoteContentFetched.Subscribe(
+        *this, [this](ContentUpdatedEventArgs& args) { RemoteFileOnOnRemoteContentFetched(args); });
+
+    std::optional<std::string> text = remoteFile_->TryGetContentSync();
+    if (text && !HoldsLevels(*text)) {
+        Log::Warning("The sheet '" + sheet + "' from " + remoteFile_->Source + " holds no levels");
+        text = remoteFile_->TryGetBuiltInContent();
+    }
+    if (text && HoldsLevels(*text)) ReadData(*text);
+    if (remoteLevels_ && AutoRemoteUpdateIntervalSec > 0) AutoFetchAndReadData().Forget();
+}
+
+bool LevelGenerator::ReadData(const std::string& text) {
+    if (text == lastText_) return false;
+    lastText_ = text;
+    levels_ = ParseLevelsCsv(text);
+    UpdateLevelMapManager();
+    dataReady_.SetResult();
+    return true;
+}
+
+Task<> LevelGenerator::WaitForLevelData() {
+    if (lastText_) co_return;
+    if (!remoteLevels_) throw std::runtime_error("Levels are local-only and missing");
+    if (!Device::IsInternetReachable()) {
+        throw std::runtime_error("Level are remote only and no internet connection");
+    }
+    co_await WhenDataReady();
+}
+
+void LevelGenerator::RemoteFileOnOnRemoteContentFetched(ContentUpdatedEventArgs& args) {
+    if (args.Content == lastText_) return;
+    args.SaveToStorage = HoldsLevels(args.Content);
+    if (!args.SaveToStorage) {
+        Log::Warning("The fetched sheet holds no levels and is ignored");
+        return;
+    }
+    // The first text starts the game by itself, and there is nothing to rebuild.
+    const bool replacesLevels = lastText_.has_value();
+    ReadData(args.Content);
+    if (replacesLevels) Game::Instance().LevelDataUpdated().Forget();
+}
+
+Task<> LevelGenerator::AutoFetchAndReadData() {
+    for (;;) {
+        co_await AsyncUtils::WaitForSeconds(AutoRemoteUpdateIntervalSec);
+        co_await remoteFile_->TryFetch(false);
+    }
+}
+
+void LevelGenerator::UpdateLevelMapManager() const {
+    LevelMapManager& levelMap = *LevelMapManager::Instance;
+    if (levelMap.LevelsAlreadySet()) return;
+
+    ActualLevels set{.level_map_name = V::Conf().levels_source};
+    for (int number = 1; number <= NumLevels(); ++number)
+        set.levels.push_back({.name = std::to_string(number)});
+    levelMap.SaveToDisk = false;
+    levelMap.ApplyLevels({.level_map_name = V::Conf().levels_source, .sets = {std::move(set)}});
+
+    // `Game` keeps this number at the current level, whether it wakes before or after this.
+    IntStateProperty& activeLevel = InfraState::Instance().ActiveLevelSetLevelNum;
+    if (activeLevel.Value() < 1) activeLevel.SetValue(1);
+    levelMap.AwakeInit();
+}
