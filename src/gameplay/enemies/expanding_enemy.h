@@ -49,10 +49,9 @@ private:
     Vec2 GetBeeDestination(int x, int y) const;
     Vec2 Scatter() const;
     void AimBees();
-    void SetBeeDir(GameObject& bee, Vec2 dir) const;
+    static void SetBeeDir(GameObject& bee, Vec2 dir);
 
     std::vector<Ref<GameObject>> bees_;
-    Vec2 rightScale_{1, 1};
     Sequence pulse_;
 };
 

@@ -23,8 +23,8 @@ public:
     void StartMove(Cell dir);
 
 private:
-    void VisitCurrCellWalls(Cell cell, const TilePtr& tile) override;
-    void VisitNextCellWalls(Cell /*cell*/, const TilePtr& /*tile*/) override {}
+    void VisitCurrCellWalls(Cell cell, const Tile* tile) override;
+    void VisitNextCellWalls(Cell /*cell*/, const Tile* /*tile*/) override {}
     void OnUnitMoveEnded(UnitMoveEndArgs args) override;
     void OnPlayerContact() override;
 

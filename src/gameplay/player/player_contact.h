@@ -7,8 +7,6 @@
 /// The tag of the object that carries the player's collider.
 inline constexpr std::string_view kPlayerTag = "Player";
 
-bool IsPlayerCollider(const Collider2D& collider);
-
 /// A second base for a component that reacts when the player enters a collider on its object.
 class PlayerContact : public TriggerListener {
 public:

@@ -125,9 +125,9 @@ private:
         bool coin = false;
     };
 
-    void VisitCurrCellWalls(Cell cell, const TilePtr& tile) override;
-    void VisitCurrCellItems(Cell cell, const TilePtr& tile) override;
-    void VisitNextCellWalls(Cell cell, const TilePtr& tile) override;
+    void VisitCurrCellWalls(Cell cell, const Tile* tile) override;
+    void VisitCurrCellItems(Cell cell, const Tile* tile) override;
+    void VisitNextCellWalls(Cell cell, const Tile* tile) override;
     bool OnUnitUnitCollision(Unit& otherUnit) override;
     void OnUnitMoveStarted(UnitMoveStartArgs& args) override;
     void OnUnitMoveEnded(UnitMoveEndArgs args) override;
@@ -139,9 +139,9 @@ private:
     void ClearBufferedMoves();
     void ArriveFromTeleport();
 
-    void TakePickup(Cell cell, const TilePtr& tile);
+    void TakePickup(Cell cell, const Tile* tile);
     void ReachGoal(Cell cell);
-    void HitSpring(Cell cell, const TilePtr& tile);
+    void HitSpring(Cell cell, const Tile* tile);
     void HitDeadlyTile(Cell cell);
 
     Cell HeadDirForDash(Cell dir) const;

@@ -92,7 +92,7 @@ public:
     void ClearCurrentCell();
 
     /// Whether that walls tile blocks this unit; a meeting with another unit asks `OnUnitUnitCollision`.
-    bool ShouldStopOnTile(Cell cell, const TilePtr& tile);
+    bool ShouldStopOnTile(Cell cell, const Tile* tile);
     /// Whether the walls map has a wall or a unit's marker at `posCell + checkRel`.
     static bool IsWallAt(Cell posCell, Cell checkRel);
     /// Takes a neighbouring wall as the one last run into: below, above, left or right, in that order.
@@ -109,11 +109,11 @@ public:
 
 protected:
     /// Once for each cell entered, after `VisitCurrCellItems`.
-    virtual void VisitCurrCellWalls(Cell /*cell*/, const TilePtr& /*tile*/) {}
-    virtual void VisitCurrCellItems(Cell /*cell*/, const TilePtr& /*tile*/) {}
+    virtual void VisitCurrCellWalls(Cell /*cell*/, const Tile* /*tile*/) {}
+    virtual void VisitCurrCellItems(Cell /*cell*/, const Tile* /*tile*/) {}
     /// For the cell ahead, in every step while the unit crosses the one before it.
-    virtual void VisitNextCellWalls(Cell cell, const TilePtr& tile);
-    virtual void VisitNextCellItems(Cell cell, const TilePtr& tile);
+    virtual void VisitNextCellWalls(Cell cell, const Tile* tile);
+    virtual void VisitNextCellItems(Cell cell, const Tile* tile);
     /// Whether the meeting stops this unit.
     virtual bool OnUnitUnitCollision(Unit& /*otherUnit*/) { return true; }
     virtual void OnUnitMoveStarted(UnitMoveStartArgs& /*args*/) {}
