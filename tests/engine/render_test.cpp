@@ -1,0 +1,163 @@
+#include <algorithm>
+#include <fstream>
+
+#include "engine/core/log.h"
+#include "engine/picture_test.h"
+#include "engine/render/internal/memory_device.h"
+#include "engine/render/quad_renderer.h"
+#include "engine/render/render_list.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite_batch.h"
+
+using RenderTest = PictureTest;
+
+TEST_F(RenderTest, DrawsBySortingOrderThenAgeInOneCall) {
+    Show(Block("ff0000"), {0, 0}, 2);
+    Show(Block("0000ff"), {0.5f, 0}, 1);
+    SpriteRenderer& tinted = Show(Block("ffffff"), {1, 0}, 1);
+    tinted.color = {0, 1, 0};
+    Capture();
+    EXPECT_EQ(At({0.25f, 0}), kRed);
+    EXPECT_EQ(At({0.75f, 0}), kGreen);
+    EXPECT_EQ(Display::DrawCalls(), 1);
+
+    tinted.SetEnabled(false);
+    Capture();
+    EXPECT_EQ(At({0.75f, 0}), kBlue);
+}
+
+TEST_F(RenderTest, PlacesMirrorsRecoloursAndScrollsSprites) {
+    Show(Flag(), {0, 0});
+    Show(Flag(), {2, 0}).flipX = true;
+    Show(Flag(), {4, 0}).GetObject().localRotation = 90;
+    Show(Flag().WithSize({2, 4}).WithPivot({0, 0}), {0, 2});
+    Show(Flag().WithPalette({{0xff0000, 0x0000ff}, {0x0000ff, 0x00ff00}}), {-2, 0});
+    Show(Flag(), {-4, 0}).GetMaterial().offsets[Material::kMainTexture] = {1.25f, 0};
+    Capture();
+
+    const std::pair<Vec2, Pixel> expected[] = {
+        {{-0.25f, 0.25f}, kRed},   {{0.25f, 0.25f}, kBlue}, {{2.25f, 0.25f}, kRed},  {{3.75f, -0.25f}, kRed},
+        {{0.1f, 5.9f}, kRed},      {{1.9f, 2.1f}, kBlue},   {{-0.1f, 2.1f}, kBlack}, {{-2.25f, 0.25f}, kBlue},
+        {{-1.75f, 0.25f}, kGreen}, {{-4.4f, 0.25f}, kRed},  {{-4.1f, 0.25f}, kBlue}, {{-3.6f, 0.25f}, kRed},
+    };
+    for (const auto& [world, pixel] : expected) EXPECT_EQ(At(world), pixel) << world.x << ", " << world.y;
+}
+
+TEST_F(RenderTest, NineSliceBordersKeepTheirSize) {
+    const Sprite frame = Drawing("frame",
+                                 "<rect width='128' height='128' fill='#f00'/>"
+                                 "<rect x='32' y='32' width='64' height='64' fill='#00f'/>");
+    Show(frame.WithBorders(Borders::All(32)).WithSize({8, 4}), {0, 0});
+    Capture();
+    EXPECT_EQ(At({3.9f, 0}), kRed);
+    EXPECT_EQ(At({3.6f, 1.6f}), kBlue);
+}
+
+TEST_F(RenderTest, SoftEdgesHaveNoDarkFringeAndEnlargedOnesStaySharp) {
+    camera.background = Colors::kWhite;
+    Show(Drawing("disc", "<circle cx='64' cy='64' r='50' fill='#fff'/>"), {0.13f, 8})
+        .GetObject()
+        .localRotation = 17;
+    Capture();
+    EXPECT_EQ(std::ranges::count(picture.pixels, kWhite), std::ssize(picture.pixels));
+
+    GameObject& flag = Show(Flag(), {0, 0}).GetObject();
+    Capture();
+    flag.localScale = {10, 10};
+    Capture();
+    EXPECT_EQ(At({-0.03f, 2}), kRed);
+    EXPECT_EQ(At({0.03f, 2}), kBlue);
+}
+
+TEST_F(RenderTest, ATranslucentGradientCoversEachPixelOnce) {
+    auto& quad = Scene::Create("Quad").Add<QuadRenderer>();
+    quad.size = {20, 20};
+    quad.bottomColor = {1, 0, 0};
+    quad.topColor = {0, 0, 1};
+    quad.GetMaterial().floats[Material::kFinalAlpha] = 0.5f;
+    Capture();
+    EXPECT_GT(At({0, -9}).r, 115);
+    EXPECT_GT(At({0, 9}).b, 115);
+    EXPECT_TRUE(std::ranges::all_of(picture.pixels,
+                                    [](Pixel pixel) { return std::abs(pixel.r + pixel.b - 128) <= 2; }));
+}
+
+TEST_F(RenderTest, AnUnusableDrawingIsReportedOnceAndSkipped) {
+    std::vector<std::string> messages;
+    Log::OnMessage().Subscribe(*this,
+                               [&](Log::Level, const std::string& message) { messages.push_back(message); });
+    WriteResource("broken.svg", "<svg viewBox='0 0 0");
+    EXPECT_FALSE(Sprite("broken").Exists());
+    EXPECT_TRUE(Flag().Exists());
+
+    Show(Sprite("broken"), {0, 0});
+    Show(Sprite("absent"), {0, 0});
+    Show(Block("ff0000"), {0, 0}, -1);
+    Capture();
+    Capture();
+    Log::OnMessage().Unsubscribe(*this);
+    EXPECT_EQ(At({0, 0}), kRed);
+    EXPECT_THAT(messages, testing::ElementsAre(testing::HasSubstr("broken"), testing::HasSubstr("absent")));
+}
+
+TEST_F(RenderTest, StationarySpritesAreFoundWhereverTheViewIsUntilDestroyed) {
+    const Sprite dot = Block("ff0000");
+    std::vector<SpriteRenderer*> row;
+    for (int x = -50; x < 50; ++x) row.emplace_back(&Show(dot, Vec2(x, -30)))->stationary = true;
+    const auto countAround = [](float x, float size) {
+        return RenderList::InView(Rect::Around({x, -30}, Vec2(size))).size();
+    };
+    for (const float x : {-40.0f, -8.0f, 0.0f, 39.0f}) EXPECT_EQ(countAround(x, 4), 5u) << x;
+    EXPECT_EQ(countAround(0, 1e6f), 100u);
+
+    row[50]->SetEnabled(false);
+    row[50]->SetEnabled(true);
+    for (int i = 0; i < 50; ++i) row[i]->GetObject().Destroy();
+    RunFrames(1);
+    EXPECT_EQ(countAround(0, 4), 3u);
+}
+
+TEST_F(RenderTest, ScreenshotsArePngFilesAndFailLoudly) {
+    Display::SaveScreenshot(folder.Path() / "shot.png");
+    std::string signature;
+    std::ifstream(folder.Path() / "shot.png") >> signature;
+    EXPECT_EQ(signature, "\x89PNG");
+    EXPECT_THROW(Display::SaveScreenshot(folder.Path() / "absent" / "shot.png"), std::runtime_error);
+}
+
+TEST(SpriteBatchTest, ClipsNestAndEnd) {
+    MemoryDevice device(Cell(Screen::kSize) / 10);
+    SpriteBatch batch(device);
+    batch.Begin();
+    batch.PushClip({{0, 0}, {300, 200}});
+    batch.PushClip({{100, 100}, {700, 700}});
+    batch.FillRect(Screen::kRect, {}, {1, 0, 0});
+    batch.PopClip();
+    batch.PopClip();
+    batch.FillRect({{600, 0}, {700, 100}}, {}, {0, 1, 0});
+    batch.End();
+
+    const ImageData picture = device.ReadPicture();
+    EXPECT_EQ(std::ranges::count(picture.pixels, Pixel{255, 0, 0, 255}), 20 * 10);
+    EXPECT_EQ(picture.At(10, 117).r, 255);
+    EXPECT_EQ(std::ranges::count(picture.pixels, Pixel{0, 255, 0, 255}), 10 * 10);
+}
+
+TEST(TextureAtlasTest, DropsWhatIsUnusedButKeepsWhatEveryFrameNeeds) {
+    MemoryDevice device(Screen::kSize);
+    TextureAtlas atlas(device);
+    const ImageData large(1500, 1500, {9, 9, 9, 255});
+    const AtlasRegion early = atlas.White();
+    atlas.BeginFrame(0);
+    for (int i = 0; i < 4; ++i) atlas.Add(large);
+    EXPECT_TRUE(atlas.Holds(early));
+    atlas.BeginFrame(0);
+    EXPECT_FALSE(atlas.Holds(early));
+    EXPECT_EQ(atlas.AllocatedPixels(), 0);
+
+    const AtlasRegion needed = atlas.White();
+    for (int i = 0; i < 4; ++i) atlas.Add(large);
+    atlas.BeginFrame(0);
+    atlas.BeginFrame(0);
+    EXPECT_TRUE(atlas.Holds(needed));
+}
