@@ -7,6 +7,7 @@
 
 #include "engine/async/scheduler.h"
 #include "engine/async/worker.h"
+#include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
@@ -50,6 +51,7 @@ void Start(const EngineOptions& options) {
     headless = options.headless;
     if (headless) Time::Simulate();
     Display::Open(options.title, headless, PaintFrame);
+    if (!headless) Audio::Open(Audio::Output::Device);
     running = true;
 }
 
@@ -117,6 +119,7 @@ void Shutdown() {
     Worker::Shutdown();
     Scheduler::Shutdown();
     Tweens::Shutdown();
+    Audio::Shutdown();
     Display::Close();
 }
 
@@ -128,6 +131,7 @@ void SetFocused(bool focused) {
 
 void SetPaused(bool paused) {
     if (std::exchange(isPaused, paused) == paused) return;
+    Audio::SetMuted(paused);
     Scene::Broadcast([paused](Component& component) { component.OnPause(paused); });
 }
 

@@ -2,10 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
 #include <optional>
 #include <stdexcept>
 #include <system_error>
 
+#include "engine/async/scheduler.h"
+#include "engine/async/worker.h"
 #include "engine/core/assets.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -19,7 +22,8 @@
 namespace {
 
 /// Long enough for the last beacons to leave, short enough that closing the window feels instant.
-constexpr double kQuitDrainSec = 1;
+constexpr std::chrono::seconds kQuitDrainTime{1};
+constexpr double kDrainStepSec = 0.01;
 
 LaunchOptions launchOptions;
 std::optional<Lifetime> running;
@@ -35,6 +39,17 @@ void OpenSavedData(const std::filesystem::path& dataDir) {
     }
 }
 
+/// Answers are still delivered, since the last batch of beacons may be waiting for the one before it.
+void FinishRequests() {
+    const auto deadline = std::chrono::steady_clock::now() + kQuitDrainTime;
+    while (Http::HasPending() && std::chrono::steady_clock::now() < deadline) {
+        Http::Drain(kDrainStepSec);
+        Http::Poll();
+        Worker::WaitUntilIdle();
+        Scheduler::RunPosted();
+    }
+}
+
 void FollowEngine(const Object& owner) {
     Engine::OnFrameStart().Subscribe(owner, [] {
         Http::Poll();
@@ -43,7 +58,10 @@ void FollowEngine(const Object& owner) {
     Engine::OnFocus().Subscribe(owner, [](bool focused) {
         if (!focused) Log::Guarded(Preferences::Flush);
     });
-    Engine::OnQuit().Subscribe(owner, [] { Log::Guarded(Preferences::Flush); });
+    Engine::OnQuit().Subscribe(owner, [] {
+        Log::Guarded(Preferences::Flush);
+        FinishRequests();
+    });
 }
 
 }  // namespace
@@ -65,7 +83,6 @@ void Shutdown() {
     Log::Guarded(Preferences::Flush);
     Preferences::Close();
     DataFolder::Close();
-    Http::Drain(kQuitDrainSec);
     Http::Shutdown();
 }
 

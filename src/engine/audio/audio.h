@@ -29,8 +29,8 @@ std::vector<float> Render(int frames);
 float GroupVolume(MixerGroup group);
 void SetGroupVolume(MixerGroup group, float volume);
 
-/// For the frame loop: silences the device while no frames run, and lets it go on from the same place.
-void SetSuspended(bool suspended);
+/// For the frame loop: silences everything while the window is minimised.
+void SetMuted(bool muted);
 
 /// For the frame loop: closes the output and forgets the clips.
 void Shutdown();

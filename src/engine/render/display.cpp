@@ -85,6 +85,10 @@ int RefreshRate() {
     return DesktopMode().refresh_rate;
 }
 
+int LargestTextureSide() {
+    return device ? device->LargestTextureSide() : 0;
+}
+
 ImageData Capture() {
     if (!device) throw std::logic_error("There is nothing to capture before the engine has started");
     DrawPicture();

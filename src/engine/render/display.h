@@ -22,6 +22,8 @@ float Dpi();
 /// The monitor's size in pixels and its refresh rate in hertz.
 Cell DesktopSize();
 int RefreshRate();
+/// In pixels; 0 before the engine has started.
+int LargestTextureSide();
 
 /// Draws the scene as it stands now.
 ImageData Capture();

@@ -6,10 +6,8 @@
 #include "foundation/bootstrap/service_base.h"
 
 /// Writes a trace of the touch positions and sends it as "app.touches": at an interval, and for each level.
-class InteractionTrackingService final : public ServiceBase {
+class InteractionTrackingService final : public ServiceBaseOf<InteractionTrackingService> {
 public:
-    static InteractionTrackingService& Instance();
-
     void Awake() override;
     void Update() override;
 

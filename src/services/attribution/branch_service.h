@@ -10,14 +10,12 @@
 #include "services/attribution/deep_link_call_data.h"
 
 /// Receives deep links, applies the overrides they carry, and makes new links. Runs behind the consent gate.
-class BranchService final : public ServiceBase {
+class BranchService final : public ServiceBaseOf<BranchService> {
 public:
     static constexpr char customPropPrefix[] = "qdc_";
     static constexpr char customMetaPropPrefix[] = "qdcm_";
     static constexpr char customConfigPrefix[] = "qdcc_";
     static constexpr char customStatePrefix[] = "qdcs_";
-
-    static BranchService& Instance();
 
     void Start() override;
 

@@ -25,7 +25,7 @@ struct AttribData {
 void to_json(Json& json, const AttribData& data);
 
 /// Starts the install-attribution client and reports its answer. Runs behind the consent gate.
-class KochavaService final : public ServiceBase {
+class KochavaService final : public ServiceBaseOf<KochavaService> {
 public:
     std::string appGUID_Editor;
     std::string appGUID_iOS;
@@ -44,8 +44,6 @@ public:
     bool requestAttributionCallback = true;
     bool intelligentConsentManagement = false;
     bool manualManagedConsentRequirements = false;
-
-    static KochavaService& Instance();
 
     KochavaService();
 

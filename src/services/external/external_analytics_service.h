@@ -11,10 +11,8 @@ class ExternalAnalyticsProviderServiceBase;
 
 /// Passes business events on to the outside providers, with milestones of a stored counter for each kind.
 /// The counters always run; there are providers only after consent. The events may come from any thread.
-class ExternalAnalyticsService final : public ServiceBase {
+class ExternalAnalyticsService final : public ServiceBaseOf<ExternalAnalyticsService> {
 public:
-    static ExternalAnalyticsService& Instance();
-
     ExternalAnalyticsService();
 
     void Start() override;

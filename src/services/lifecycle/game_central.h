@@ -54,7 +54,7 @@ public:
     /// Counts and reports a skip without telling the systems.
     void Level_Skip();
 
-    int WakeOrder() const override { return -10; }
+    int WakeOrder() const override { return ScriptExecutionOrder::kLifecycleHub; }
     void Update() override;
 
 protected:

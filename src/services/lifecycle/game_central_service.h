@@ -3,10 +3,8 @@
 #include "foundation/bootstrap/service_base.h"
 
 /// Turns the app's start, quit and real changes of focus and pause into moments of `GameCentral`.
-class GameCentralService final : public ServiceBase {
+class GameCentralService final : public ServiceBaseOf<GameCentralService> {
 public:
-    static GameCentralService& Instance();
-
     void Start() override;
     void OnFocus(bool hasFocus) override;
     void OnPause(bool pauseStatus) override;
