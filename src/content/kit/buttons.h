@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "content/kit/style.h"
+#include "engine/canvas/button.h"
+#include "engine/canvas/canvas_builder.h"
+#include "engine/canvas/toggle.h"
+
+namespace Kit {
+
+/// What was built for a button, for the window that drives it.
+struct ButtonParts {
+    GameObject& object;
+    Button& button;
+    Image& face;
+    /// Left of the label, and inactive while it has no sprite.
+    Image& icon;
+    Label& label;
+
+    /// Calls a handler of `owner` on each click; a routine that it returns runs by itself.
+    template <class Owner, class Handler>
+    const ButtonParts& OnClick(Owner& owner, Handler handler) const {
+        button.onClick.Subscribe(owner,
+                                 [&owner, handler] { static_cast<void>(std::invoke(handler, owner)); });
+        return *this;
+    }
+};
+
+struct ButtonLook {
+    std::string text = {};
+    Sprite icon = {};
+    Tone tone = Tone::Green;
+};
+
+/// Makes any object with a picture a button that gives under a press, clicks and reports its clicks.
+Button& MakeClickable(GameObject& object);
+
+/// A chunky button whose icon and text, either optional, are centred together and sized by its height.
+ButtonParts AddButton(GameObject& parent, std::string name, const Box& box, const ButtonLook& look);
+
+/// "CloseBtn", on the top right corner of a panel.
+ButtonParts AddCloseButton(GameObject& panel);
+
+/// A sliding switch; it looks right at about 130 x 68.
+Toggle& AddToggle(GameObject& parent, std::string name, const Box& box);
+
+}  // namespace Kit

@@ -1,0 +1,50 @@
+#include "content/kit/windows.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/canvas_group.h"
+#include "ui/windows/window_animation.h"
+
+namespace Kit {
+
+GameObject& AddCanvas(GameObject& parent, std::string name, Layer layer) {
+    GameObject& canvas = parent.AddChild(std::move(name));
+    canvas.SetActive(false);
+    canvas.Add<Canvas>(static_cast<int>(layer));
+    return canvas;
+}
+
+GameObject& AddPanel(GameObject& parent, std::string name, const Box& box) {
+    const Borders frame{.left = 56, .bottom = 64, .right = 56, .top = 56};
+    return AddImage(parent, std::move(name), box, Icon("panel").WithBorders(frame)).GetObject();
+}
+
+Label& AddTitle(GameObject& panel, std::string text) {
+    // Narrow enough to leave the corner to the close button.
+    const float width = std::min(RectTransform::LocalRectOf(panel).Size().x - 130, 500.0f);
+    const Box box{.position = {0, -14}, .size = {width, 104}, .anchor = Anchor::kTop};
+    const Sprite ribbon = Icon("ribbon").WithBorders({.left = 84, .right = 84});
+    return AddLabel(AddImage(panel, "Ribbon", box, ribbon).GetObject(), "Title",
+                    {.position = {0, 11}, .size = {width - 124, 70}}, std::move(text), Heading(46));
+}
+
+DialogParts AddDialog(GameObject& parent, std::string name, Layer layer, std::string title, Vec2 size) {
+    GameObject& canvas = AddCanvas(parent, std::move(name), layer);
+    Image& shade = AddStretched(canvas, "Shade").Add<Image>(kShade);
+    GameObject& panel = AddPanel(canvas, "Panel", {.size = size});
+    panel.Add<CanvasGroup>();
+
+    WindowAnimation& animation = canvas.Add<WindowAnimation>();
+    animation.Background = shade;
+    animation.Target = panel;
+    animation.OutDuration = 0.18f;
+    animation.FadeEaseIn = Ease::OutCubic;
+    animation.VerticalMotion = true;
+    animation.MotionAmount = 90;
+    animation.MotionEaseIn = Ease::OutBack;
+    return {canvas, panel, AddTitle(panel, std::move(title))};
+}
+
+}  // namespace Kit

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+
+#include "content/kit/style.h"
+#include "engine/canvas/canvas_builder.h"
+
+namespace Kit {
+
+/// The canvases from the bottom up.
+enum class Layer {
+    Map = 10,
+    Lobby,
+    Hud,
+    BannerBackground,
+    LevelWindows,
+    Menus,
+    Chest,
+    Missions,
+    LevelUp,
+    Offers,
+    Wheel,
+    Claim,
+    MoreLives,
+    Shop,
+    CoinOverlay,
+    Popups,
+    Clouds,
+    Privacy,
+    Busy,
+    TouchHand,
+};
+
+/// The strip at the bottom of the screen that a banner ad may cover, in canvas units.
+inline constexpr float kBannerHeight = 72;
+
+/// An inactive, empty canvas as large as the screen.
+GameObject& AddCanvas(GameObject& parent, std::string name, Layer layer);
+
+/// A framed board.
+GameObject& AddPanel(GameObject& parent, std::string name, const Box& box);
+
+/// A ribbon across the top edge of a panel.
+Label& AddTitle(GameObject& panel, std::string text);
+
+/// What was built for a dialog. The window's component goes on `canvas` and its content on `panel`, which has
+/// room from 90 units below its top to 45 above its bottom, and to 40 from its sides.
+struct DialogParts {
+    GameObject& canvas;
+    GameObject& panel;
+    Label& title;
+};
+
+/// A titled panel over a dimmed screen, with the standard way of dropping in and out.
+DialogParts AddDialog(GameObject& parent, std::string name, Layer layer, std::string title, Vec2 size);
+
+}  // namespace Kit
