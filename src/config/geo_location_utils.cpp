@@ -5,6 +5,7 @@
 #include "foundation/async/async_loader.h"
 #include "foundation/diagnostics/debug_x.h"
 #include "foundation/diagnostics/profiling_utils.h"
+#include "foundation/helpers/string_extensions.h"
 #include "foundation/storage/json_optional.h"
 #include "foundation/time/time_utils.h"
 #include "platform/device.h"
@@ -79,9 +80,7 @@ void CheckCountryInstant() {
     if (CountryCodeViaTelephony) return;
     Code code = Platform::IsEditor() ? Code(DebugX::DeveloperCountry()) : Device::TelephonyCountry();
     if (!code) return;
-    for (char& letter : *code) {
-        if (letter >= 'a' && letter <= 'z') letter += 'A' - 'a';
-    }
+    code = StringExtensions::ToUpper(*code);
     CountryCodeViaTelephony = code;
     if (code->size() == 2) CountryCode = code;
 }

@@ -66,6 +66,14 @@ std::string ToLower(std::string_view str) {
     return lower;
 }
 
+std::string ToUpper(std::string_view str) {
+    std::string upper(str);
+    for (char& c : upper) {
+        if (c >= 'a' && c <= 'z') c -= 'a' - 'A';
+    }
+    return upper;
+}
+
 std::string EscapeUrl(std::string_view str) {
     std::string escaped;
     for (const unsigned char c : str) {

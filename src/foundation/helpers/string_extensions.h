@@ -24,6 +24,8 @@ std::string CapLength(std::string_view str, int maxLength, std::string_view suff
 std::string_view Trim(std::string_view str);
 /// Lower-cases the ASCII letters.
 std::string ToLower(std::string_view str);
+/// Upper-cases the ASCII letters.
+std::string ToUpper(std::string_view str);
 /// Form-style URL escaping: a blank becomes "+", any other reserved byte "%" and two hex digits.
 std::string EscapeUrl(std::string_view str);
 
