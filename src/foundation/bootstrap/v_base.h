@@ -43,7 +43,7 @@ public:
     /// Remembers a deep link, unless it is empty.
     static void OnCorevoDeepLinkActivated(const std::string& url);
     /// Reports the close, sends the queued analytics and quits, also when the sending fails.
-    static void Quit(std::string source);
+    static void Quit(const std::string& source);
 
     int WakeOrder() const override { return ScriptExecutionOrder::kBootstrap; }
     void Awake() override;

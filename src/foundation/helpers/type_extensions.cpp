@@ -5,14 +5,11 @@
 #include "foundation/helpers/string_extensions.h"
 
 namespace TypeExtensions {
-namespace {
 
 std::string TextOf(const Json& value) {
     if (value.is_boolean()) return value.get<bool>() ? "True" : "False";
     return value.is_string() ? value.get<std::string>() : value.dump();
 }
-
-}  // namespace
 
 Json ObjectPublicFieldsToDict(const Json& obj) {
     if (!obj.is_object()) throw std::invalid_argument("The value has no named members");

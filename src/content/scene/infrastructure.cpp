@@ -1,0 +1,15 @@
+#include "content/scene/infrastructure.h"
+
+#include "engine/scene/scene.h"
+#include "foundation/bootstrap/android_interop.h"
+#include "foundation/bootstrap/tessikit_infra_service_manager.h"
+#include "foundation/edition/v.h"
+#include "foundation/time/game_clock.h"
+
+void AddInfrastructure() {
+    // LATER(devpanel): set the logDisplayTemplate of the V added here.
+    Scene::Create("V").Add<V>();
+    Scene::Create("TessikitInfraServiceManager").Add<TessikitInfraServiceManager>();
+    Scene::Create("GameClock").Add<GameClock>();
+    Scene::Create("AndroidInterop").Add<AndroidInterop>();
+}
