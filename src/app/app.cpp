@@ -1,8 +1,10 @@
 #include "app/app.h"
 
+#include "config/remote_config_base.h"
 #include "content/main_scene.h"
 #include "engine/engine.h"
 #include "engine/scene/scene.h"
+#include "foundation/edition/v.h"
 #include "platform/platform.h"
 
 namespace {
@@ -26,6 +28,10 @@ App::~App() {
 }
 
 void App::StartGame() {
+    V::EssentialInit();
+    V::RemoteConfigBase().ThrowIfUnusable();
+    V::DisableCorevoAnalytics();
+
     Scene::Register(kMainScene, BuildMainScene);
     const Task<> load = Scene::Load(kMainScene);
     Scene::EndFrame();

@@ -1,3 +1,7 @@
 #include "content/main_scene.h"
 
-void BuildMainScene() {}
+#include "content/scene/infrastructure.h"
+
+void BuildMainScene() {
+    AddInfrastructure();
+}

@@ -22,8 +22,6 @@ namespace Engine {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr auto kFrameLength =
-    std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(Time::kFrameSec));
 
 bool running = false;
 bool headless = false;
@@ -31,6 +29,25 @@ bool hasFocus = true;
 bool isPaused = false;
 int requestedExitCode = 0;
 volatile std::sig_atomic_t quitRequested = 0;
+int targetFrameRate = -1;
+FrameTiming timing;
+FrameTiming lastTiming;
+
+Clock::duration FrameLength() {
+    const double seconds = targetFrameRate > 0 ? 1.0 / targetFrameRate : Time::kFrameSec;
+    return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+}
+
+float MillisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<float, std::milli>(Clock::now() - start).count();
+}
+
+template <class Phase>
+void Timed(float& totalMs, Phase phase) {
+    const auto start = Clock::now();
+    phase();
+    totalMs += MillisecondsSince(start);
+}
 
 /// A job's result may lead straight to the next job, such as a file write after a serialisation.
 void FinishBackgroundWork() {
@@ -60,6 +77,7 @@ bool IsHeadless() {
 }
 
 void RunFrame() {
+    const auto start = Clock::now();
     Time::BeginFrame();
     Display::PollEvents();
     Input::BeginFrame();
@@ -67,17 +85,20 @@ void RunFrame() {
     Scheduler::RunPosted();
 
     while (Time::NextFixedStep()) {
-        Scene::RunFixedUpdates();
-        Physics::Step();
+        Timed(timing.fixedUpdateMs, Scene::RunFixedUpdates);
+        Timed(timing.physicsMs, Physics::Step);
     }
-    Scene::RunUpdates();
+    Timed(timing.updateMs, Scene::RunUpdates);
     Scheduler::AdvanceDelays();
     Tweens::Update();
     CameraBrain::MoveMainCamera();
-    Scene::RunLateUpdates();
-    Scene::RunGui();
+    Timed(timing.lateUpdateMs, Scene::RunLateUpdates);
+    Timed(timing.guiMs, Scene::RunGui);
     Scene::EndFrame();
-    Display::Present();
+    Timed(timing.renderMs, Display::Present);
+
+    timing.loopMs = timing.waitMs + MillisecondsSince(start);
+    lastTiming = std::exchange(timing, {});
 }
 
 void Run() {
@@ -87,9 +108,21 @@ void Run() {
     while (!IsQuitting()) {
         RunFrame();
         // A late frame moves the beat, so that the next ones do not hurry.
-        nextFrame = std::max(nextFrame + kFrameLength, Clock::now());
-        std::this_thread::sleep_until(nextFrame);
+        nextFrame = std::max(nextFrame + FrameLength(), Clock::now());
+        Timed(timing.waitMs, [nextFrame] { std::this_thread::sleep_until(nextFrame); });
     }
+}
+
+void SetTargetFrameRate(int framesPerSecond) {
+    targetFrameRate = framesPerSecond;
+}
+
+int TargetFrameRate() {
+    return targetFrameRate;
+}
+
+const FrameTiming& LastFrameTiming() {
+    return lastTiming;
 }
 
 void Quit(int exitCode) {

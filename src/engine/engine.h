@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/event.h"
+#include "engine/core/frame_timing.h"
 
 struct EngineOptions {
     std::string title;
@@ -21,6 +22,11 @@ bool IsHeadless();
 void RunFrame();
 /// Runs sixty frames a second until `Quit`, SIGINT or SIGTERM; sleeps while the window is minimised.
 void Run();
+/// Frames a second that `Run` keeps to; a value that is not positive stands for sixty.
+void SetTargetFrameRate(int framesPerSecond);
+int TargetFrameRate();
+/// Of the last finished frame.
+const FrameTiming& LastFrameTiming();
 
 /// Asks to stop after this frame.
 void Quit(int exitCode = 0);

@@ -59,4 +59,12 @@ void WriteAtomically(const std::filesystem::path& path, std::string_view bytes) 
     ThrowErrno("Cannot write ", path);
 }
 
+std::filesystem::path KeepAside(const std::filesystem::path& path) {
+    const std::string stem = path.string() + ".damaged";
+    std::filesystem::path aside = stem;
+    for (int number = 2; std::filesystem::exists(aside); ++number) aside = stem + std::to_string(number);
+    std::filesystem::rename(path, aside);
+    return aside;
+}
+
 }  // namespace Files

@@ -8,10 +8,15 @@ namespace {
 
 const std::thread::id kMainThread = std::this_thread::get_id();
 
+/// An empty colour span at the end shows nothing in rich text, and so it shows nothing here.
+std::string ConsoleText(const std::string& text) {
+    return text.ends_with("></color>") ? text.substr(0, text.rfind("<color=")) : text;
+}
+
 void Write(Level level, std::string_view prefix, std::string_view message) {
     const std::string text(message);
     // A closed or full console is no reason to fail the caller.
-    static_cast<void>(std::fputs((std::string(prefix) + text + '\n').c_str(), stderr));
+    static_cast<void>(std::fputs((std::string(prefix) + ConsoleText(text) + '\n').c_str(), stderr));
 
     static bool raising = false;
     if (std::this_thread::get_id() != kMainThread || raising) return;

@@ -52,6 +52,11 @@ const std::string& Scene::ActiveName() {
     return loadedScenes.empty() ? none : loadedScenes.front();
 }
 
+void Scene::MakeActive(std::string_view name) {
+    const auto scene = std::ranges::find(loadedScenes, name);
+    if (scene != loadedScenes.end()) std::iter_swap(loadedScenes.begin(), scene);
+}
+
 bool Scene::IsLoaded(std::string_view name) {
     return std::ranges::find(loadedScenes, name) != loadedScenes.end();
 }

@@ -19,8 +19,10 @@ public:
     /// Loads at the end of the frame; `Single` first destroys all that is not kept across scenes.
     /// Throws for an unknown name.
     static Task<> Load(std::string name, LoadMode mode = LoadMode::Single);
-    /// The scene last loaded with `LoadMode::Single`.
+    /// The scene last loaded with `LoadMode::Single` or made active since.
     static const std::string& ActiveName();
+    /// Does nothing for a scene that is not loaded.
+    static void MakeActive(std::string_view name);
     static bool IsLoaded(std::string_view name);
 
     /// A new root object.

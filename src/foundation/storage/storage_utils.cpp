@@ -106,14 +106,11 @@ std::optional<Json> LoadBinaryDocument(const std::string& name) {
 }
 
 std::optional<std::string> KeepAside(const std::string& objName, std::string_view ext) {
-    const std::string path = GetFilename(objName, ext);
-    std::error_code failure;
-    std::string aside = path + ".damaged";
-    for (int copy = 2; std::filesystem::exists(aside, failure); ++copy)
-        aside = path + ".damaged" + std::to_string(copy);
-    std::filesystem::rename(path, aside, failure);
-    if (failure) return std::nullopt;
-    return aside;
+    try {
+        return Files::KeepAside(GetFilename(objName, ext)).string();
+    } catch (const std::system_error&) {
+        return std::nullopt;
+    }
 }
 
 void DeleteAllPersistentDataPathFiles(bool delConfig) {

@@ -46,19 +46,11 @@ std::optional<PreferenceMap> Parse(const std::string& text) {
     return values;
 }
 
-fs::path KeepAside(const fs::path& file) {
-    fs::path aside = file.string() + ".damaged";
-    for (int number = 2; fs::exists(aside); ++number)
-        aside = fmt::format("{}.damaged{}", file.string(), number);
-    fs::rename(file, aside);
-    return aside;
-}
-
 PreferenceMap Recover(const fs::path& file) {
     const std::string backupText = Files::Read(BackupOf(file)).value_or("");
     const std::optional<PreferenceMap> backup = Parse(backupText);
     Log::Warning(fmt::format("The saved preferences are damaged and were kept as {}; {}",
-                             KeepAside(file).string(),
+                             Files::KeepAside(file).string(),
                              backup ? "using the last good copy" : "starting afresh"));
     // Restored at once, because a missing file means a new player.
     if (backup) Files::WriteAtomically(file, backupText);
