@@ -1,0 +1,88 @@
+#include "config/level_map/level_map_manager.h"
+#include "foundation/storage/storage_utils.h"
+#include "platform/launch_settings.h"
+#include "support/level_test.h"
+#include "support/loopback_server.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+constexpr char kShort[] = "L\n,p,f,f\n,g";
+constexpr char kLong[] = "L\n,p,f,f,f,f\n,g\nL\n,p,g";
+
+class LevelSource : public LevelTest {
+protected:
+    LevelSource() {
+        StartEngine();
+        LaunchSettings::Set("spreadsheet_host", server.Url());
+        LaunchSettings::Set("spreadsheet_id", "doc");
+    }
+
+    void Serve(std::string body, int status = 200) {
+        server.Answer("/spreadsheets/d/doc/gviz/tq", {status, std::move(body)});
+    }
+    static bool AwaitPlayer() {
+        return RunUntil([] { return Player().IsAlive(); });
+    }
+
+    LoopbackServer server;
+};
+
+TEST_F(LevelSource, AChangedSheetReloadsTheRunningLevelAndAnEmptyOneIsRefused) {
+    Serve(kShort);
+    StartWithoutWindows({{"levels_source", "remote_my sheet&1"}});
+    ASSERT_TRUE(AwaitPlayer());
+    EXPECT_EQ(server.Requests().at(0).target,
+              "/spreadsheets/d/doc/gviz/tq?tqx=out:csv&sheet=my%20sheet%261&headers=0");
+    EXPECT_EQ(LevelMapManager::Instance->FirstLevelSet(), "remote_my sheet&1");
+    Dash(Key::Right);
+
+    Serve(kLong);
+    RunSeconds(6);
+    EXPECT_EQ(Player().currCell(), Cell(3, 0));
+    Dash(Key::Right);
+    EXPECT_EQ(Player().currCell(), Cell(5, 0));
+    EXPECT_EQ(LevelMapManager::Instance->TotalNumLevels(), 1);
+
+    const Ref<GameObject> level = TheGame().currLevelRootGO;
+    for (const char* text : {kLong, "<html>Please sign in</html>"}) {
+        Serve(text);
+        RunSeconds(6);
+        EXPECT_TRUE(level);
+        EXPECT_EQ(TheGame().NumLevels(), 2);
+        EXPECT_EQ(StorageUtils::LoadStringSync("levels_my sheet&1"), kLong);
+    }
+}
+
+TEST_F(LevelSource, PlayStartsOnceAFetchSucceedsAfterHavingNoConnection) {
+    LaunchSettings::Set("offline", true);
+    Serve("", 500);
+    StartWithoutWindows({{"levels_source", "easy"}, {"remote_levels", true}});
+    RunSeconds(1);
+    EXPECT_THAT(TakeLoggedExceptions(), ElementsAre("Level are remote only and no internet connection"));
+    LaunchSettings::Set("offline", false);
+    Serve(kShort);
+    EXPECT_TRUE(AwaitPlayer());
+}
+
+TEST_F(LevelSource, TheCachedCopyComesBeforeTheBuiltInOne) {
+    folder.Write("data/files/levels_main.json", kLong);
+    Play(kShort);
+    EXPECT_EQ(TheGame().NumLevels(), 2);
+    EXPECT_THAT(server.Requests(), testing::IsEmpty());
+}
+
+TEST_F(LevelSource, ADamagedCachedCopyGivesWayToTheBuiltInOne) {
+    folder.Write("data/files/levels_main.json", "damaged");
+    Play(kShort);
+    EXPECT_EQ(TheGame().NumLevels(), 1);
+}
+
+TEST_F(LevelSource, MissingLocalLevelsAreReported) {
+    StartWithoutWindows({{"levels_source", "absent"}});
+    RunSeconds(1);
+    EXPECT_THAT(TakeLoggedExceptions(), ElementsAre("Levels are local-only and missing"));
+}
+
+}  // namespace
