@@ -36,6 +36,20 @@ Uint32 VsyncFlag() {
     return mode.refresh_rate >= kLowestRefreshRateForVsync ? SDL_RENDERER_PRESENTVSYNC : 0;
 }
 
+/// SDL's software renderer, used where there is no OpenGL, copies every upright rectangle unturned. Moving
+/// one corner of a quarter-turned sprite by a hair makes it draw the two triangles instead.
+std::vector<DeviceVertex> WithTurnedQuadsSkewed(std::span<const DeviceVertex> vertices,
+                                                std::span<const int> indices) {
+    constexpr float kHair = 0.01f;
+    std::vector<DeviceVertex> skewed(vertices.begin(), vertices.end());
+    for (std::size_t i = 0; i + 1 < indices.size(); i += 3) {
+        const DeviceVertex& first = vertices[indices[i]];
+        DeviceVertex& second = skewed[indices[i + 1]];
+        if (first.position.x == second.position.x && first.uv.x != second.uv.x) second.position.x += kHair;
+    }
+    return skewed;
+}
+
 }  // namespace
 
 WindowDevice::Video::Video() {
@@ -69,6 +83,7 @@ WindowDevice::WindowDevice(const std::string& title) {
     SDL_GetRendererInfo(renderer_.get(), &info);
     if (info.max_texture_width > 0)
         largestTextureSide_ = std::min(info.max_texture_width, info.max_texture_height);
+    isSoftware_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     SDL_SetWindowMinimumSize(Window(), kSmallestWindow.x, kSmallestWindow.y);
     SDL_ShowWindow(Window());
     FitPicture();
@@ -123,6 +138,8 @@ void WindowDevice::DrawTriangles(int texture, std::span<const DeviceVertex> vert
     static_assert(sizeof(DeviceVertex) == sizeof(SDL_Vertex));
     const SDL_Rect area{clip.min.x, clip.min.y, clip.max.x - clip.min.x, clip.max.y - clip.min.y};
     SDL_RenderSetClipRect(renderer_.get(), &area);
+    std::vector<DeviceVertex> skewed;
+    if (isSoftware_) vertices = skewed = WithTurnedQuadsSkewed(vertices, indices);
     SDL_RenderGeometry(renderer_.get(), textures_[texture].get(),
                        reinterpret_cast<const SDL_Vertex*>(vertices.data()),
                        static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()));

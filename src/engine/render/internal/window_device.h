@@ -42,6 +42,7 @@ private:
     SdlRenderer renderer_;
     std::vector<SdlTexture> textures_;
     int largestTextureSide_ = 4096;
+    bool isSoftware_ = false;
     /// In pixels, which on a dense display are not the window's coordinates.
     Cell outputSize_{1, 1};
     SDL_Rect picture_{};
