@@ -3,6 +3,7 @@
 #include "content/actors/parts.h"
 #include "content/themes/sorting.h"
 #include "content/themes/theme_look.h"
+#include "content/themes/themes.h"
 #include "gameplay/items/bouncy_spring.h"
 #include "gameplay/items/magnetic_item.h"
 #include "gameplay/items/moving_platform.h"
@@ -27,11 +28,11 @@ void BuildSpring(GameObject& root, const ThemeLook& look) {
     spring.Elasticity = 0.8f;
 }
 
-void BuildMagneticItem(GameObject& root, const ThemeLook& look) {
+void BuildMagneticItem(GameObject& root) {
     auto& item = root.Add<MagneticItem>();
     item.InitialVelocity = 0.08f;
     item.Acceleration = 2;
-    AddDrawing(root, "Drawing", look.Sprite("items/dot"), Sorting::kEffect);
+    AddDrawing(root, "Drawing", CurrentLook().Sprite("items/dot"), Sorting::kEffect);
 }
 
 }  // namespace
@@ -44,6 +45,6 @@ ObjectTemplate MakeBouncySpring(const ThemeLook& look) {
     return {"BouncySpring", Dressed(BuildSpring, look)};
 }
 
-ObjectTemplate MakeMagneticItem(const ThemeLook& look) {
-    return {"MagneticItem", Dressed(BuildMagneticItem, look)};
+ObjectTemplate MakeMagneticItem() {
+    return {"MagneticItem", BuildMagneticItem};
 }

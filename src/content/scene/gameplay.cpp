@@ -84,7 +84,7 @@ void AddTilesManager() {
     tiles.MovingPlatformTile = Marker("unit_moving_platform_tile");
     tiles.InvisiblePlayerTile = Marker("unit_player_tile");
     tiles.ExternalTempTile = Marker("outside_externaltemp_tile");
-    tiles.MagneticItemPrefab = MakeMagneticItem(CurrentLook());
+    tiles.MagneticItemPrefab = MakeMagneticItem();
     tiles.GeneratedLevelsRoot = Scene::Create("Levels");
 }
 
@@ -93,7 +93,7 @@ void AddTilesManager() {
 void AddGameplay() {
     AddMetaSystems();
     GameObject& themes = Scene::Create("Themes");
-    themes.Add<GameVisuals>();
+    themes.Add<GameVisuals>().PlayerYGradRatio = 0.004f;
     FillThemeLibrary(themes.Add<TilesTester>());
     AddTilesManager();
     Scene::Create("LevelGenerator").Add<LevelGenerator>();

@@ -1,0 +1,62 @@
+#include "content/themes/decorations.h"
+
+#include "content/actors/parts.h"
+#include "content/themes/sorting.h"
+#include "content/themes/theme_look.h"
+#include "engine/render/sprite_renderer.h"
+#include "gameplay/themes/decor/active_child_randomizer.h"
+#include "gameplay/themes/decor/simple_effects.h"
+
+using namespace ActorParts;
+
+namespace {
+
+/// Where the drawings are rooted.
+constexpr Vec2 kPropFoot{0.5f, 0.04f};
+constexpr Vec2 kSideRoot{0.95f, 0.5f};
+
+void AddSwaying(GameObject& parent, const Sprite& sprite, int order) {
+    GameObject& drawing = AddDrawing(parent, "Drawing", sprite, order);
+    drawing.Get<SpriteRenderer>().stationary = true;
+    auto& motion = drawing.Add<SimpleEffects>();
+    motion.SemiRotateAngle = 2.5f;
+    motion.SemiRotateDuration = 1.8f;
+}
+
+void AddRandomProp(GameObject& parent, const ThemeLook& look, int order) {
+    GameObject& props = parent.AddChild("Props");
+    for (const char* name : {"scenery/prop_0", "scenery/prop_1"}) {
+        AddSwaying(props, look.Sprite(name).WithPivot(kPropFoot), order);
+    }
+    props.Add<ActiveChildRandomizer>();
+}
+
+void BuildUpDecoration(GameObject& root, const ThemeLook& look) {
+    AddRandomProp(root, look, Sorting::kWallOverlay);
+}
+
+void BuildLeftDecoration(GameObject& root, const ThemeLook& look) {
+    AddSwaying(root, look.Sprite("scenery/side").WithPivot(kSideRoot), Sorting::kWallOverlay);
+}
+
+void BuildIslet(GameObject& root, const ThemeLook& look) {
+    GameObject& rock = AddDrawing(root, "Rock", look.Sprite("scenery/islet"), Sorting::kIslet + 1);
+    AddRandomProp(rock, look, Sorting::kIslet);
+    auto& motion = rock.Add<SimpleEffects>();
+    motion.PostShift = {0, 0.2f};
+    motion.PostShiftDuration = 2.2f;
+}
+
+}  // namespace
+
+ObjectTemplate MakeUpDecoration(const ThemeLook& look) {
+    return {"UpDecoration", Dressed(BuildUpDecoration, look)};
+}
+
+ObjectTemplate MakeLeftDecoration(const ThemeLook& look) {
+    return {"LeftDecoration", Dressed(BuildLeftDecoration, look)};
+}
+
+ObjectTemplate MakeIslet(const ThemeLook& look) {
+    return {"Islet", Dressed(BuildIslet, look)};
+}
