@@ -1,7 +1,11 @@
 #include "content/main_scene.h"
 
+#include "content/scene/gameplay.h"
 #include "content/scene/infrastructure.h"
+#include "content/scene/services.h"
 
 void BuildMainScene() {
     AddInfrastructure();
+    AddServices();
+    AddGameplay();
 }
