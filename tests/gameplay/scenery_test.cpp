@@ -1,3 +1,4 @@
+#include "config/rc_base.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/render/quad_renderer.h"
@@ -76,4 +77,14 @@ TEST_F(SceneryTest, TheDemoCyclesItsMapsWithFreshCollectibles) {
     EXPECT_FALSE(demo.Levels[1].Map->ActiveSelf());
     EXPECT_TRUE(demo.CurrCollectibles && !earlier);
     EXPECT_EQ(Player().GetObject().Position(), demo.PlayStartPos->Position());
+}
+
+TEST_F(SceneryTest, EveryThemeIsDrawnInFewCalls) {
+    for (const char* theme :
+         {"candy", "morra1", "morra2", "morra3", "morra4", "cloud", "abstract", "monster", "nature"}) {
+        RCBase::SetValue("theme", theme);
+        RunSeconds(0.5f);
+        Display::Capture();
+        EXPECT_LE(Display::DrawCalls(), 20) << theme;
+    }
 }
