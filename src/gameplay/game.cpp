@@ -102,6 +102,7 @@ Task<> Game::PlayOutEnding(float seconds) {
 }
 
 void Game::Revive() {
+    ending_.Renew();
     --RevivesLeft;
     AudioSystem::Play("level-revive");
     IsRunning = true;

@@ -16,8 +16,12 @@ namespace {
 
 using Hook = void (TriggerListener::*)(Collider2D&);
 
-/// Those of the last step, sorted.
+/// Those whose enter has been told and whose exit has not, sorted.
 std::vector<Overlap> knownOverlaps;
+
+bool IsGone(const Ref<Collider2D>& collider) {
+    return !collider || collider->GetObject().IsDoomed();
+}
 
 void Tell(const Collider2D& own, Collider2D& other, Hook hook) {
     // By index, since a listener may add components.
@@ -52,17 +56,21 @@ std::optional<RayHit> Raycast(Vec2 origin, Vec2 direction, std::string_view laye
 }
 
 void Step() {
-    const std::vector<Overlap> before = std::exchange(knownOverlaps, SensorWorld::Instance().FindOverlaps());
+    const std::vector<Overlap> before = std::exchange(knownOverlaps, {});
+    const std::vector<Overlap> now = SensorWorld::Instance().FindOverlaps();
 
     for (const Overlap& overlap : before) {
-        const bool hasEnded = !std::ranges::binary_search(knownOverlaps, overlap);
-        if (hasEnded && overlap.first && overlap.second) TellBoth(overlap, &TriggerListener::OnTriggerExit2D);
+        if (std::ranges::binary_search(now, overlap) || IsGone(overlap.first) || IsGone(overlap.second))
+            continue;
+        TellBoth(overlap, &TriggerListener::OnTriggerExit2D);
     }
-    for (const Overlap& overlap : knownOverlaps) {
-        // An earlier listener of this step may have switched one of them off.
-        if (!CanTouch(*overlap.first) || !CanTouch(*overlap.second)) continue;
+    for (const Overlap& overlap : now) {
         const bool isNew = !std::ranges::binary_search(before, overlap);
-        TellBoth(overlap, isNew ? &TriggerListener::OnTriggerEnter2D : &TriggerListener::OnTriggerStay2D);
+        // An earlier listener of this step may have switched one of them off.
+        const bool touches = CanTouch(*overlap.first) && CanTouch(*overlap.second);
+        if (touches || !isNew) knownOverlaps.push_back(overlap);
+        if (touches)
+            TellBoth(overlap, isNew ? &TriggerListener::OnTriggerEnter2D : &TriggerListener::OnTriggerStay2D);
     }
 }
 
