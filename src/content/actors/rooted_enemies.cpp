@@ -67,6 +67,8 @@ void BuildExpander(GameObject& root, const ThemeLook& look) {
     enemy.BeePrefab = {"Bee", Dressed(BuildBee, look)};
     enemy.BeesRange = 0.15f;
     enemy.BeesOrigin = root.AddChild("BeesOrigin");
+    // Its invisible wall has taken the place of the floor tile.
+    AddDrawing(root, "Floor", look.Sprite("terrain/floor"), Sorting::kFloor);
     AddDrawing(root, "Zone", look.Sprite("enemies/expander_zone"), Sorting::kFloorMark).localScale =
         Vec2(enemy.ScaleFactor);
 

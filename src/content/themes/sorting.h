@@ -8,6 +8,7 @@ constexpr int kFarScenery = -90;
 constexpr int kDrifter = -80;
 constexpr int kNearScenery = -70;
 constexpr int kIslet = -60;
+constexpr int kFloor = 10;
 constexpr int kFloorMark = 15;
 constexpr int kItem = 22;
 constexpr int kTrapSpear = 25;
