@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/render/screen.h"
 #include "engine/scene/component.h"
 
 /// The root of a tree of UI objects, drawn over the game world in sibling order. A canvas inside another is
@@ -10,7 +11,7 @@
 class Canvas final : public Component {
 public:
     /// In canvas units. The world origin of UI objects is the middle of the screen.
-    static constexpr Vec2 kSize{720, 1280};
+    static constexpr Vec2 kSize = Screen::kSize;
 
     /// Higher is on top; among equals, the one shown last is.
     int sortingOrder = 0;

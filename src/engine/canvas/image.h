@@ -26,7 +26,7 @@ public:
     bool raycastTarget = true;
     /// Fits the sprite inside the rectangle instead of stretching it.
     bool preserveAspect = false;
-    /// From 0 to 1. A partly filled sprite is not sliced.
+    /// From 0 to 1. A partly filled sprite is not sliced, and a rounded shape filled radially is a disc.
     float fillAmount = 1;
     FillMethod fillMethod = FillMethod::Radial;
 

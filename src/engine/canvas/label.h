@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -59,5 +60,7 @@ private:
     std::string laidOutText_;
     TextBox laidOutBox_;
     TextLayout layout_;
+    /// These tell whether its scale is being animated.
     float lastDrawnScale_ = 0;
+    std::int64_t lastDrawnFrame_ = -1;
 };

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <span>
+
+#include "engine/canvas/canvas_element.h"
+
+class Canvas;
+class GameObject;
+
+/// One active object of a canvas, with all that its ancestors pass on to it.
+struct CanvasNode {
+    GameObject* object = nullptr;
+    DrawContext context;
+    /// In screen units.
+    Rect clip;
+    bool blocksPointer = true;
+    /// Its enabled elements; valid during the visit.
+    std::span<CanvasElement* const> elements;
+
+    /// The upright bounds of its rectangle, in screen units.
+    Rect ScreenBounds() const;
+    /// The part of those inside the clip; its size is not positive when nothing is.
+    Rect VisibleBounds() const;
+    /// Whether it is faded out or scaled to nothing, and so is everything below it.
+    bool IsHidden() const;
+};
+
+/// Whether the swelling and shrinking of pressed controls counts.
+enum class Pose { AsDrawn, AtRest };
+
+/// Visits the objects of a canvas in draw order, leaving out the canvases inside it. The visitor must not
+/// change the tree.
+void WalkCanvas(const Canvas& canvas, Pose pose, const std::function<void(const CanvasNode&)>& visit);
