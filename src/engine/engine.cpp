@@ -8,6 +8,7 @@
 #include "engine/async/scheduler.h"
 #include "engine/async/worker.h"
 #include "engine/audio/audio.h"
+#include "engine/canvas/canvas_system.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
@@ -60,6 +61,7 @@ void FinishBackgroundWork() {
 
 void PaintFrame(SpriteBatch& batch) {
     RenderList::DrawWorld(batch);
+    CanvasSystem::Draw(batch);
 }
 
 }  // namespace
@@ -83,6 +85,7 @@ void RunFrame() {
     Input::BeginFrame();
     Log::Guarded([] { OnFrameStart().Raise(); });
     Scheduler::RunPosted();
+    CanvasSystem::DispatchInput();
 
     while (Time::NextFixedStep()) {
         Timed(timing.fixedUpdateMs, Scene::RunFixedUpdates);
@@ -95,6 +98,7 @@ void RunFrame() {
     Timed(timing.lateUpdateMs, Scene::RunLateUpdates);
     Timed(timing.guiMs, Scene::RunGui);
     Scene::EndFrame();
+    CanvasSystem::Arrange();
     Timed(timing.renderMs, Display::Present);
 
     timing.loopMs = timing.waitMs + MillisecondsSince(start);

@@ -74,7 +74,7 @@ void DrawSprite(const Image& image, SpriteBatch& batch, const DrawContext& conte
     }
     const Mesh mesh = Sector(image);
     std::vector<Vertex> vertices;
-    for (const Vec2 point : mesh.points) {
+    for (const Vec2& point : mesh.points) {
         vertices.push_back({rect.min + rect.Size() * point, tint, {point.x, 1 - point.y}});
     }
     batch.DrawTriangles(*region, vertices, mesh.indices, context.toScreen);
@@ -94,7 +94,7 @@ void DrawShape(const Image& image, SpriteBatch& batch, const DrawContext& contex
     const Color bottom = image.bottomColor ? *image.bottomColor * Colors::kWhite.WithAlpha(image.color.a) : image.color;
     const Mesh mesh = IsSector(image) ? Sector(image) : NineSlices(margin);
     std::vector<Vertex> vertices;
-    for (const Vec2 point : mesh.points) {
+    for (const Vec2& point : mesh.points) {
         // One corner picture, mirrored, serves all four.
         const Vec2 uv = glm::min(point, 1.0f - point) / margin;
         vertices.push_back({context.rect.min + size * point, Mix(bottom, image.color, point.y) * context.tint, uv});

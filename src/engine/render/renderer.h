@@ -21,6 +21,8 @@ public:
     /// A promise to stay in place while enabled, which makes it free of cost off screen. Set it before the
     /// first frame, on what a level has by the hundred.
     bool stationary = false;
+    /// Off for one that something else draws, such as a canvas.
+    bool seenByCamera = true;
     /// Optional; assign one to several renderers to share it.
     std::shared_ptr<Material> material;
 

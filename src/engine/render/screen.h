@@ -8,6 +8,8 @@ namespace Screen {
 
 inline constexpr Vec2 kSize{720, 1280};
 inline constexpr Rect kRect{{0, 0}, kSize};
+/// What no notch or rounded corner hides; a window has none.
+inline constexpr Rect kSafeArea = kRect;
 /// Width over height.
 inline constexpr float kAspect = kSize.x / kSize.y;
 

@@ -28,9 +28,14 @@ public:
         return event;
     }
 
-    // LATER(ui): EnqueuePopup<T>(init, timeout) and EnqueuePopupWithResult<T, TResult>(getter, init,
-    // timeout), named SimpleTypeName(typeid(T)): UIPopupsSystem OpenPopup<T>(none, darken, init), then
-    // WaitForClose([getter]).
+    /// Queues the showing of a popup. Callers include "ui/popups/queued_popups.h", which defines both of these.
+    template <class T>
+    std::shared_ptr<GameLoopEvent> EnqueuePopup(std::function<void(T&)> init = {}, float relevanceTimeout = -1);
+    /// The result is what `getter` reads from the popup after its close.
+    template <class T, class TResult>
+    std::shared_ptr<GameEvent<TResult>> EnqueuePopupWithResult(std::function<TResult(T&)> getter,
+                                                               std::function<void(T&)> init = {},
+                                                               float relevanceTimeout = -1);
 
     void Start() override { StartAsyncEventPump().Forget(); }
     /// Drops the events that have timed out.

@@ -68,4 +68,12 @@ std::string RuntimePlatformName() {
     return Platform::IsEditor() ? "LinuxEditor" : "LinuxPlayer";
 }
 
+bool IsAndroid() {
+    return RuntimePlatformName() == "Android";
+}
+
+bool IsIos() {
+    return RuntimePlatformName() == "IPhonePlayer";
+}
+
 }  // namespace OSUtils

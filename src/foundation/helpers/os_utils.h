@@ -28,5 +28,8 @@ std::string_view DeviceTypeName(DeviceType type);
 std::string GetPlatform();
 /// The running platform as beacons name it: "LinuxPlayer" or "LinuxEditor".
 std::string RuntimePlatformName();
+/// Whether the running platform is that phone system; a desktop that uses its settings is not.
+bool IsAndroid();
+bool IsIos();
 
 }  // namespace OSUtils

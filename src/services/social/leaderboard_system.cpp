@@ -7,6 +7,7 @@
 #include "platform/platform.h"
 #include "platform/sdk/game_services_sdk.h"
 #include "services/analytics/vantrel_analytics.h"
+#include "ui/screens/busy_marker.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ void LeaderboardSystem::ReportScore(int64_t score) {
 }
 
 Task<> LeaderboardSystem::OpenLeaderboard(bool allowLogin) {
-    // LATER(ui): const auto busy = BaseUISystem::Busy(true); held until this routine ends.
+    const BusyMarker busy;
     if (allowLogin) co_await Login();
     if (GameServicesSdk::Instance().IsInitialized()) {
         VantrelAnalytics::GameServices_LeaderboardOpen();

@@ -69,6 +69,9 @@ protected:
 private:
     Task<> PlayOpening();
     Task<> PlayHiding();
+    void FinishHiding();
+    /// Deactivates the object and hands over the promise of those who wait for that.
+    std::optional<CompletionSource<>> Hide();
     void SetLeaving(bool leaving);
     void PlaySound(const char* name) const;
 
@@ -76,8 +79,11 @@ private:
     std::optional<CompletionSource<>> windowOpenedTask_;
     std::optional<CompletionSource<bool>> windowClosedTask_;
     std::optional<CompletionSource<>> windowAnimationTask_;
+    /// Set while the close animations run.
+    std::optional<CompletionSource<>> hidingTask_;
     Ref<WindowAnimation> windowAnimation_;
     Ref<WindowPartsAnim> windowPartsAnim_;
     Lifetime showing_;
+    int openings_ = 0;
     bool leaving_ = false;
 };

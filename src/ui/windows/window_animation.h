@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "engine/async/task.h"
@@ -34,10 +33,8 @@ public:
     Task<> StartOpenAnim();
     Task<> StartCloseAnim();
 
-    /// Ends a running animation where it stands and releases those who wait for it.
+    /// Jumps to the end of a running animation; its task is cancelled.
     void Interrupt();
-
-    void OnDisable() override { Interrupt(); }
 
 private:
     void Init();
@@ -45,9 +42,10 @@ private:
     Task<> AnimateOut();
     void Play(const Tween& tween, Ease ease);
     Task<> Hold(float seconds);
+    void FinishTweens();
 
-    /// Pending exactly while an animation runs.
-    std::optional<CompletionSource<>> animating_;
+    bool animating_ = false;
+    Lifetime animation_;
     std::vector<Tween> tweens_;
     /// The resting look, read at the first opening.
     float yPos_ = 0;

@@ -29,6 +29,7 @@ struct WindowPart {
 /// Brings the elements of a window in and out, together or in turn, on unscaled time.
 class WindowPartsAnim final : public Component {
 public:
+    /// Off puts the parts in place at once.
     bool OpenAnim = true;
     bool CloseAnim = true;
     float DefaultDuration = 0.5f;
