@@ -8,6 +8,7 @@
 #include "config/rc_base.h"
 #include "content/themes/theme_look.h"
 #include "content/themes/themes.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
 #include "gameplay/themes/tiles_tester.h"
@@ -192,6 +193,22 @@ TEST_F(Themes, TheBackdropFollowsTheTheme) {
         RCBase::SetValue("theme", key);
         RunFrames(5);
         EXPECT_EQ(ShownBackdrops(), Names{key});
+    }
+}
+
+TEST_F(Themes, TheCameraCentresANarrowLevel) {
+    Play("\n,,p,d,d,d,d,d,d,d\n,,g");
+    EXPECT_FLOAT_EQ(Camera::Main()->View().Centre().x, 6);
+    Dash(Key::Right);
+    EXPECT_FLOAT_EQ(Camera::Main()->View().Centre().x, 6);
+}
+
+TEST_F(Themes, TheCameraKeepsThePlayerInViewAcrossAWideLevel) {
+    Play("\n,,p,d,d,d,d,d,d,d,d,d,d,d,d,d,d,d,d,d,d,d,d,d,d,d,d,d,d,d,d,d\n,,g");
+    Press(Key::Right);
+    for (int frame = 0; frame < 120; ++frame) {
+        ASSERT_TRUE(Camera::Main()->View().Contains(Player().GetObject().Position())) << frame;
+        RunFrames(1);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "content/themes/theme_look.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/rigidbody_2d.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/position_constraint.h"
 #include "gameplay/enemies/bomb_drop_enemy.h"
 #include "gameplay/enemies/drop_bomb.h"
@@ -20,33 +21,56 @@ constexpr float kCrestWidth = 4;
 /// Wider and deeper than any level.
 constexpr Vec2 kFloodSize{kCrestCount * kCrestWidth, 400};
 
-/// A row of crests that slides by one crest in that many seconds; `direction` is 1 or -1.
-GameObject& AddWaves(GameObject& flood, const Sprite& crest, int sortingOrder, float seconds,
-                     float direction) {
+/// A row of crests that slides sideways without end.
+void AddWaves(GameObject& flood, const Sprite& crest) {
     GameObject& waves = flood.AddChild("Waves");
     for (int i = 0; i < kCrestCount; ++i) {
-        AddDrawing(waves, "Crest", crest, sortingOrder).localPosition.x = i * kCrestWidth - kFloodSize.x / 2;
+        AddDrawing(waves, "Crest", crest, Sorting::kFlood + 1).localPosition.x =
+            i * kCrestWidth - kFloodSize.x / 2;
     }
     AnimationClip slide;
     slide.loop = true;
-    slide.duration = seconds;
-    slide.offset = {{0, {0, 0}}, {seconds, {direction * kCrestWidth, 0}}};
+    slide.duration = 2.6f;
+    slide.offset = {{0, {0, 0}}, {slide.duration, {kCrestWidth, 0}}};
     Animate(waves, slide);
-    return waves;
+}
+
+/// Stretches the sprite from just under the crest, that many cells down.
+void AddDepth(GameObject& flood, const Sprite& sprite, float depth, int sortingOrder) {
+    GameObject& drawing = AddDrawing(flood, "Depth", sprite.WithPivot({0.5f, 1}), sortingOrder);
+    drawing.localPosition.y = -0.4f;
+    drawing.localScale = {kFloodSize.x, depth};
+}
+
+GameObject& AddBubbles(GameObject& flood, const ThemeLook& look) {
+    const ParticleSettings rising{.sprite = look.Sprite("effects/ring"),
+                                  .rate = 30,
+                                  .duration = 1,
+                                  .loop = true,
+                                  .prewarm = true,
+                                  .lifetime = {1.2f, 2},
+                                  .area = {36, 8},
+                                  .cone = 20,
+                                  .speed = {0.3f, 0.8f},
+                                  .size = {0.2f, 0.55f},
+                                  .colors = {Color::Hex(0xFF6A4D), Color::Hex(0xEE2F4F)},
+                                  .sizeOverLife = {{0, 0.3f}, {1, 1}},
+                                  .alphaOverLife = {{0, 0}, {0.2f, 1}, {0.9f, 1}, {1, 0}},
+                                  .localSpace = true};
+    GameObject& bubbles = flood.AddChild("Bubbles");
+    bubbles.localPosition.y = -5.4f;
+    bubbles.Add<ParticleSystem>(rising, Sorting::kFlood + 2);
+    return bubbles;
 }
 
 void BuildFlood(GameObject& root, const ThemeLook& look) {
     auto& flood = root.Add<FloodEnemy>();
     root.Add<Collider2D>(ColliderShape::Box(kFloodSize, {0, -kFloodSize.y / 2}));
 
-    const Sprite crest = look.Sprite("enemies/flood_crest");
-    const Sprite body = look.Sprite("enemies/flood_body").WithPivot({0.5f, 1});
-    AddWaves(root, crest, Sorting::kFlood + 1, 2.6f, 1);
-    GameObject& depth = AddDrawing(root, "Depth", body, Sorting::kFlood);
-    depth.localPosition.y = -0.4f;
-    depth.localScale = kFloodSize;
-    flood.HideInTransition = AddWaves(root, crest, Sorting::kFlood + 2, 3.7f, -1);
-    flood.HideInTransition->localPosition.y = -0.55f;
+    AddWaves(root, look.Sprite("enemies/flood_crest"));
+    AddDepth(root, look.Sprite("enemies/flood_body"), kFloodSize.y, Sorting::kFlood - 1);
+    AddDepth(root, look.Sprite("enemies/flood_glow"), 9, Sorting::kFlood);
+    flood.HideInTransition = AddBubbles(root, look);
 }
 
 DropBomb& AddBomb(GameObject& carrier, const ThemeLook& look) {

@@ -43,7 +43,8 @@ void BuildShooter(GameObject& root, const ThemeLook& look) {
 }
 
 void BuildBee(GameObject& root, const ThemeLook& look) {
-    Animate(AddDrawing(root, "Drawing", look.Sprite("enemies/bee"), Sorting::kBullet),
+    // Behind the body, whose face they would hide.
+    Animate(AddDrawing(root, "Drawing", look.Sprite("enemies/bee"), Sorting::kEnemy - 1),
             Throb({1, 0.8f}, 0.12f));
 }
 
@@ -65,8 +66,9 @@ void BuildExpander(GameObject& root, const ThemeLook& look) {
     enemy.ExpandedDuration = 1.3f;
     enemy.AnimDuration = 0.3f;
     enemy.BeePrefab = {"Bee", Dressed(BuildBee, look)};
-    enemy.BeesRange = 0.15f;
+    enemy.BeesRange = 0.25f;
     enemy.BeesOrigin = root.AddChild("BeesOrigin");
+    enemy.BeesOrigin->localPosition.y = 0.35f;
     // Its invisible wall has taken the place of the floor tile.
     AddDrawing(root, "Floor", look.Sprite("terrain/floor"), Sorting::kFloor);
     AddDrawing(root, "Zone", look.Sprite("enemies/expander_zone"), Sorting::kFloorMark).localScale =

@@ -5,6 +5,7 @@
 #include "content/actors/enemies.h"
 #include "content/actors/hero.h"
 #include "content/actors/items.h"
+#include "content/scene/level_framing.h"
 #include "content/themes/backdrops.h"
 #include "content/themes/theme_look.h"
 #include "content/themes/themes.h"
@@ -59,6 +60,7 @@ VirtualCamera& AddCameras(GameObject& player) {
     follower.follow = player;
     follower.followOffset = kLookAhead;
     follower.fieldOfView = kViewHeight;
+    follower.GetObject().Add<LevelFraming>();
 
     GameObject& camera = Scene::Create("MainCamera");
     camera.Add<Camera>().fieldOfView = kViewHeight;

@@ -16,6 +16,8 @@ constexpr std::array kSides{Direction::kUp, Direction::kLeft, Direction::kDown, 
 
 /// Lifts the cap over the rim, in cells.
 constexpr float kCapLift = 0.15f;
+/// From the centre of a cell.
+constexpr float kLiningMiddle = 0.39f;
 
 /// Dice that always fall alike for one cell, so that its picture holds still from frame to frame.
 class CellDice {
@@ -121,11 +123,16 @@ void WallTile::AddOrnaments(const Surroundings& around, Cell cell, std::vector<T
                           .mirrored = dice.Roll(2) == 0,
                           .layer = kSpeckLayer});
     }
+    if (dice.Roll(3) == 0 && around.Is(Direction::kUp, Ground::Sky)) {
+        pieces.push_back({.sprite = trinket_,
+                          .offset = {dice.Jitter(0.3f), kLiningMiddle + kCapLift},
+                          .layer = kTrinketLayer});
+    }
     for (int turns = 0; turns < 4; ++turns) {
         const Vec2 side = kSides[turns];
         if (dice.Roll(6) != 0 || !around.Is(kSides[turns], Ground::Floor)) continue;
         pieces.push_back({.sprite = trinket_,
-                          .offset = side * 0.39f + Vec2(side.y, side.x) * dice.Jitter(0.2f),
+                          .offset = side * kLiningMiddle + Vec2(side.y, side.x) * dice.Jitter(0.2f),
                           .quarterTurns = turns,
                           .layer = kTrinketLayer});
     }

@@ -7,10 +7,14 @@
 /// A point of view that the camera can take. It glides after its target, and jumps to it when enabled.
 class VirtualCamera : public Component {
 public:
+    static constexpr Rect kUnconfined{{-1e9f, -1e9f}, {1e9f, 1e9f}};
+
     /// Without one it stays wherever its object is put.
     Ref<GameObject> follow;
     /// From the target, in world units.
     Vec2 followOffset{0, 0};
+    /// It follows only as far as its centre stays inside this.
+    Rect confines = kUnconfined;
     /// Scaled seconds in which it makes up all but a hundredth of its lag; 0 follows rigidly.
     Vec2 dampingSec{0.8f, 0.8f};
     /// The farthest it lags behind, in world units, so that a fast target stays in view.
