@@ -2,10 +2,12 @@
 
 #include "content/scene/gameplay.h"
 #include "content/scene/infrastructure.h"
+#include "content/scene/screens.h"
 #include "content/scene/services.h"
 
 void BuildMainScene() {
     AddInfrastructure();
     AddServices();
     AddGameplay();
+    AddScreens();
 }

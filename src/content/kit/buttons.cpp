@@ -4,7 +4,7 @@
 
 #include "content/kit/widgets.h"
 #include "engine/canvas/layout_group.h"
-#include "services/analytics/button_analytics.h"
+#include "ui/widgets/vbutton.h"
 
 namespace Kit {
 namespace {
@@ -23,10 +23,7 @@ GameObject& AddSwitchLook(GameObject& toggle, std::string name, Color track, Vec
 }  // namespace
 
 Button& MakeClickable(GameObject& object) {
-    Button& button = object.Add<Button>();
-    button.transition = Transition::Animation;
-    object.Add<ButtonAnalytics>();
-    return button;
+    return object.Add<Vbutton>();
 }
 
 ButtonParts AddButton(GameObject& parent, std::string name, const Box& box, const ButtonLook& look) {

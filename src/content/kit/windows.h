@@ -34,6 +34,9 @@ enum class Layer {
 /// The strip at the bottom of the screen that a banner ad may cover, in canvas units.
 inline constexpr float kBannerHeight = 72;
 
+/// Where the coin balance stands on every screen that shows it.
+inline constexpr Box kCoinCounterBox{.position = {-118, -52}, .size = {196, 56}, .anchor = Anchor::kTopRight};
+
 /// An inactive, empty canvas as large as the screen.
 GameObject& AddCanvas(GameObject& parent, std::string name, Layer layer);
 

@@ -1,0 +1,41 @@
+#include "content/scene/screens.h"
+
+#include "content/kit/style.h"
+#include "content/windows/overlays.h"
+#include "content/windows/privacy_notice.h"
+#include "engine/scene/scene.h"
+#include "screens/ui_system.h"
+#include "screens/ui_utils.h"
+
+namespace {
+
+void AddSharedSprites() {
+    UIUtils& sprites = Scene::Create("UIUtils").Add<UIUtils>();
+    sprites.CoinsSprite = Kit::Icon("coin");
+    sprites.ShieldSprite = Kit::Icon("shield");
+    sprites.MysterySprite = Kit::Icon("mystery");
+    sprites.AdSprite = Kit::Icon("video");
+    sprites.StarOn = Kit::Icon("star_on");
+    sprites.StarOff = Kit::Icon("star_off");
+    sprites.Bluebutton = Kit::ButtonFace(Kit::Tone::Blue);
+    sprites.YellowButton = Kit::ButtonFace(Kit::Tone::Yellow);
+    sprites.BtnRegular = Kit::ButtonFace(Kit::Tone::Blue);
+    sprites.BtnCallToAction = Kit::ButtonFace(Kit::Tone::Green);
+    sprites.BtnInactive = Kit::ButtonFace(Kit::Tone::Grey);
+    sprites.ShieldPowerup = Kit::Icon("shield");
+    sprites.MagnetdPowerup = Kit::Icon("magnet");
+    sprites.FreezePowerup = Kit::Icon("freeze");
+    sprites.CoinsPowerup = Kit::Icon("coin_pile");
+}
+
+}  // namespace
+
+void AddScreens() {
+    AddSharedSprites();
+
+    UISystem& ui = Scene::Create("UISystem").Add<UISystem>();
+    // The lobby, the map and the windows count game time.
+    ui.AutoFreezeTimeScale = false;
+    AddOverlays(ui);
+    AddPrivacyNotice(ui);
+}

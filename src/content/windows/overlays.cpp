@@ -1,0 +1,106 @@
+#include "content/windows/overlays.h"
+
+#include <utility>
+
+#include "content/kit/widgets.h"
+#include "content/kit/windows.h"
+#include "engine/input/input.h"
+#include "engine/scene/scene.h"
+#include "engine/tween/tweens.h"
+#include "screens/coins_overlay_canvas.h"
+#include "screens/ui_system.h"
+#include "ui/popups/ui_popups_system.h"
+
+namespace {
+
+using Kit::Layer;
+
+/// The hand with its fingertip on its object's position.
+GameObject& AddHand(GameObject& parent, std::string name) {
+    constexpr Vec2 kFingertip{0.4f, 0.95f};
+    Image& hand =
+        AddImage(parent, std::move(name), {.size = {130, 130}, .pivot = kFingertip}, Kit::Icon("hand"));
+    hand.raycastTarget = false;
+    return hand.GetObject();
+}
+
+GameObject& AddTappingHand(GameObject& parent, std::string name, float degrees) {
+    GameObject& hand = AddHand(parent, std::move(name));
+    hand.localRotation = degrees;
+    hand.localPosition = Rotated({0, 16}, degrees);
+    Tweens::LocalMove(hand, Rotated({0, -10}, degrees), 0.4f)
+        .SetEase(Ease::InOutSine)
+        .SetLoops(Tween::kForever, LoopType::Yoyo)
+        .SetUnscaled();
+    return hand;
+}
+
+void BuildTutorialHand(GameObject& object) {
+    TutorialHand& hand = object.Add<TutorialHand>();
+    hand.Top = AddTappingHand(object, "Top", 165);
+    hand.Bottom = AddTappingHand(object, "Bottom", 25);
+    hand.Center = AddTappingHand(object, "Center", 35);
+}
+
+/// Shows the player's touches in a screen recording.
+class TouchFollower final : public Component {
+    void Update() override {
+        const auto& fingers = Input::Fingers();
+        const Vec2 point = fingers.empty() ? Input::MousePosition() : fingers.front().position;
+        GetObject().SetPosition(Canvas::ScreenToWorld(point));
+        GetObject().localScale = Vec2(fingers.empty() ? 1 : 0.85f);
+    }
+};
+
+Canvas& AddTouchHand(GameObject& root) {
+    GameObject& canvas = Kit::AddCanvas(root, "HandCanvas", Layer::TouchHand);
+    AddHand(canvas, "Hand").Add<TouchFollower>();
+    return canvas.Get<Canvas>();
+}
+
+Canvas& AddBusyOverlay(GameObject& root) {
+    GameObject& canvas = Kit::AddCanvas(root, "BusyCanvas", Layer::Busy);
+    AddStretched(canvas, "Shade").Add<Image>(Kit::kShade.WithAlpha(0.45f));
+    Kit::KeepTurning(Kit::AddIcon(canvas, "Spinner", {0, 0}, 130, Kit::Icon("spinner")).GetObject(), 1.1f);
+    return canvas.Get<Canvas>();
+}
+
+Canvas& AddCoinsOverlay(GameObject& root) {
+    GameObject& canvas = Kit::AddCanvas(root, "CoinsOverlayCanvas", Layer::CoinOverlay);
+    canvas.Get<Canvas>().receivesInput = false;
+    // It has no close animation, so that it is ready for the next window at once.
+    CoinsOverlayCanvas& window = canvas.Add<CoinsOverlayCanvas>();
+    window.PlayOpenCloseSounds = false;
+    window.CoinsText = Kit::AddCounter(canvas, "Coins", Kit::kCoinCounterBox, Kit::Icon("coin"));
+    return canvas.Get<Canvas>();
+}
+
+/// The desktop's banner brings its own backdrop, so this one is empty.
+GameObject& AddBannerBackground(GameObject& root) {
+    return Kit::AddCanvas(root, "BannerAdBackground", Layer::BannerBackground);
+}
+
+void AddPopups() {
+    GameObject& object = Scene::Create("UIPopupsSystem");
+    UIPopupsSystem& popups = object.Add<UIPopupsSystem>();
+    const auto addCanvas = [&object](const char* name) -> Canvas& {
+        return object.AddChild(name).Add<Canvas>(static_cast<int>(Layer::Popups));
+    };
+    popups.WorldSpaceCanvas = addCanvas("WorldSpaceCanvas");
+    popups.PopupsCanvas = addCanvas("PopupsCanvas");
+    popups.FullscreenCanvasWidth = addCanvas("FullscreenCanvasWidth");
+    popups.FullscreenCanvasHeight = addCanvas("FullscreenCanvasHeight");
+}
+
+}  // namespace
+
+void AddOverlays(UISystem& ui) {
+    GameObject& root = ui.GetObject();
+    ui.CoinsOverlayCanvas = AddCoinsOverlay(root);
+    ui.BusyCanvas = AddBusyOverlay(root);
+    ui.HandCanvas = AddTouchHand(root);
+    ui.BannerAdBackground = AddBannerBackground(root);
+    ui.TutorialBlur = Kit::Icon("shade");
+    ui.TutorialHandPrefab = TemplateOf<TutorialHand>("TutorialHand", BuildTutorialHand);
+    AddPopups();
+}

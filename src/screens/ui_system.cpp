@@ -1,0 +1,114 @@
+#include "screens/ui_system.h"
+
+#include "foundation/edition/v.h"
+#include "gameplay/game.h"
+#include "screens/coins_overlay_scope.h"
+#include "screens/meta/game_regen_system.h"
+#include "ui/windows/v_window.h"
+
+UISystem& UISystem::Instance() {
+    return dynamic_cast<UISystem&>(BaseUISystem::Instance());
+}
+
+bool UISystem::IsLobbyOpen() const {
+    return LobbyCanvas->GetObject().Get<VWindow>().state == VWindowState::Opened;
+}
+
+// LATER(screens): ShowLobby, StartCloudsTransition, StopCloudsTransition
+
+Task<> UISystem::HideLobby() {
+    return CloseAndWait(LobbyCanvas);
+}
+
+Task<bool> UISystem::ShowVisualLevelMap() {
+    return ShowAndWait(VisualLevelMapCanvas);
+}
+
+Task<> UISystem::HideVisualLevelMap() {
+    return CloseAndWait(VisualLevelMapCanvas);
+}
+
+void UISystem::ShowGameHud() {
+    if (V::Conf().ui_enabled) GameHudCanvas->GetObject().SetActive(true);
+}
+
+Task<> UISystem::HideGameHud() {
+    return CloseAndWait(GameHudCanvas);
+}
+
+Task<bool> UISystem::ShowGameMenu() {
+    return ShowAndWait(GameMenuCanvas);
+}
+
+Task<bool> UISystem::ShowConfirmExit(bool waitForAnimation) {
+    return ShowAndWait(ConfirmExitCanvas, waitForAnimation);
+}
+
+Task<bool> UISystem::ShowLevelStart(bool waitForAnimation) {
+    return ShowAndWait(LevelStartCanvas, waitForAnimation);
+}
+
+Task<bool> UISystem::ShowLevelLost(bool waitForAnimation) {
+    return ShowAndWait(LevelLostCanvas, waitForAnimation);
+}
+
+Task<bool> UISystem::ShowLevelWon(bool waitForAnimation) {
+    return ShowAndWait(LevelWonCanvas, waitForAnimation);
+}
+
+Task<bool> UISystem::ShowRevive() {
+    return Game::Instance().TutorialActive.Value() ? ShowAndWait(LevelReviveCanvas)
+                                                   : ShowWithCoinsOverlay(LevelReviveCanvas);
+}
+
+Task<bool> UISystem::ShowLevelUp() {
+    return ShowAndWait(LevelUpCanvas);
+}
+
+Task<bool> UISystem::ShowOpenChest() {
+    return ShowAndWait(OpenChestCanvas);
+}
+
+Task<bool> UISystem::ShowWheelSpin() {
+    return ShowWithCoinsOverlay(SpinWheelCanvas);
+}
+
+// LATER(screens): ShowClainReward
+
+Task<bool> UISystem::OpenGetMoreLives() {
+    const bool full = GameRegenSystem::Instance().Lives().IsMaxedOut();
+    return ShowWithCoinsOverlay(full ? GetMoreLivesMaxCanvas : GetMoreLivesCanvas);
+}
+
+Task<bool> UISystem::ShowFreeCoins() {
+    return ShowWithCoinsOverlay(FreeCoinsCanvas);
+}
+
+Task<bool> UISystem::ShowMissions() {
+    return ShowAndWait(MissionCanvas);
+}
+
+Task<bool> UISystem::ShowShop() {
+    return ShowAndWait(ShopCanvas);
+}
+
+Task<bool> UISystem::ShowRemoveAds() {
+    return ShowAndWait(RemoveAdsCanvas);
+}
+
+Task<bool> UISystem::ShowRateUs() {
+    return ShowAndWait(RateUsCanvas);
+}
+
+Task<bool> UISystem::ShowCoinsOverlay() {
+    return ShowAndWait(CoinsOverlayCanvas);
+}
+
+Task<> UISystem::HideCoinsOverlay() {
+    return CloseAndWait(CoinsOverlayCanvas);
+}
+
+Task<bool> UISystem::ShowWithCoinsOverlay(Ref<Canvas> canvas) {
+    const CoinsOverlayScope overlay;
+    co_return co_await ShowAndWait(canvas);
+}
