@@ -46,6 +46,18 @@ SpikesEnemyTrigger& AddPoints(GameObject& strikingPart) {
     return strikingPart.Add<SpikesEnemyTrigger>();
 }
 
+/// Flashes on the trap's own cell, since the hero stands in front of whatever creeps out of it.
+void AddAlarm(GameObject& trap, const ThemeLook& look) {
+    AnimationClip flash;
+    flash.duration = kWarningSec + 0.1f;
+    flash.scale = {{0, {0, 0}},
+                   {0.12f, {1.7f, 1.7f}, Ease::OutBack},
+                   {kWarningSec, {2.1f, 2.1f}},
+                   {flash.duration, {0, 0}}};
+    flash.rotation = {{0.2f, 0}, {0.3f, 12}, {0.4f, -12}, {0.5f, 12}, {0.6f, 0}};
+    Animate(AddDrawing(trap, "Alarm", look.Sprite("enemies/alert"), Sorting::kEffect), flash);
+}
+
 void BuildSpears(GameObject& root, const ThemeLook& look) {
     auto& trap = root.Add<TrapWallSpikes>();
     trap.MoveWarmupRatio = 0.25f;
@@ -54,6 +66,7 @@ void BuildSpears(GameObject& root, const ThemeLook& look) {
     trap.FullHoldDuration = kDeadlySec - trap.ForwardDuration - trap.BackDuration;
     trap.MotionRoot = AddDrawing(root, "MotionRoot", look.Sprite("traps/spear"), Sorting::kTrapSpear);
     trap.Trigger = AddPoints(*trap.MotionRoot);
+    AddAlarm(root, look);
 }
 
 void BuildSnapper(GameObject& root, const ThemeLook& look) {
@@ -63,6 +76,7 @@ void BuildSnapper(GameObject& root, const ThemeLook& look) {
     trap.DestroyDelay = 0.15f;
     trap.Root = root.AddChild("Root");
     trap.Trigger = AddPoints(*trap.Root);
+    AddAlarm(root, look);
 
     const float disarmed = kWarningSec + kDeadlySec;
     AnimationClip bite;

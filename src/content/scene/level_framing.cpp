@@ -11,6 +11,8 @@ namespace {
 
 /// What stays in view beside the outermost floor, in cells: the wall and its rim.
 constexpr float kMargin = 1.25f;
+/// The most that is shown below the lowest floor, in cells.
+constexpr float kRoomBelow = 6.5f;
 
 }  // namespace
 
@@ -29,4 +31,5 @@ void LevelFraming::FrameLevel() const {
     const float inset = std::min(camera.fieldOfView * Screen::kAspect / 2 - kMargin, (right - left) / 2);
     camera.confines.min.x = left + inset;
     camera.confines.max.x = right - inset;
+    camera.confines.min.y = static_cast<float>(tiles.MinCellY) - kRoomBelow + camera.fieldOfView / 2;
 }

@@ -11,9 +11,9 @@ using namespace ActorParts;
 
 namespace {
 
-/// Where the drawings are rooted.
-constexpr Vec2 kPropFoot{0.5f, 0.04f};
-constexpr Vec2 kSideRoot{0.95f, 0.5f};
+/// Where the drawings are rooted: a little beyond their foot, since a wall's rim overhangs its cell.
+constexpr Vec2 kPropFoot{0.5f, -0.05f};
+constexpr Vec2 kSideRoot{1.05f, 0.5f};
 
 void AddSwaying(GameObject& parent, const Sprite& sprite, int order) {
     GameObject& drawing = AddDrawing(parent, "Drawing", sprite, order);
@@ -23,25 +23,26 @@ void AddSwaying(GameObject& parent, const Sprite& sprite, int order) {
     motion.SemiRotateDuration = 1.8f;
 }
 
-void AddRandomProp(GameObject& parent, const ThemeLook& look, int order) {
+GameObject& AddRandomProp(GameObject& parent, const ThemeLook& look, int order) {
     GameObject& props = parent.AddChild("Props");
     for (const char* name : {"scenery/prop_0", "scenery/prop_1"}) {
         AddSwaying(props, look.Sprite(name).WithPivot(kPropFoot), order);
     }
     props.Add<ActiveChildRandomizer>();
+    return props;
 }
 
 void BuildUpDecoration(GameObject& root, const ThemeLook& look) {
-    AddRandomProp(root, look, Sorting::kWallOverlay);
+    AddRandomProp(root, look, Sorting::kDecoration);
 }
 
 void BuildLeftDecoration(GameObject& root, const ThemeLook& look) {
-    AddSwaying(root, look.Sprite("scenery/side").WithPivot(kSideRoot), Sorting::kWallOverlay);
+    AddSwaying(root, look.Sprite("scenery/side").WithPivot(kSideRoot), Sorting::kDecoration);
 }
 
 void BuildIslet(GameObject& root, const ThemeLook& look) {
     GameObject& rock = AddDrawing(root, "Rock", look.Sprite("scenery/islet"), Sorting::kIslet + 1);
-    AddRandomProp(rock, look, Sorting::kIslet);
+    AddRandomProp(rock, look, Sorting::kIslet).localPosition.y = -0.15f;
     auto& motion = rock.Add<SimpleEffects>();
     motion.PostShift = {0, 0.2f};
     motion.PostShiftDuration = 2.2f;

@@ -4,10 +4,11 @@
 namespace Sorting {
 
 constexpr int kSky = -100;
-constexpr int kFarScenery = -90;
-constexpr int kDrifter = -80;
+constexpr int kDrifter = -90;
+constexpr int kFarScenery = -80;
 constexpr int kNearScenery = -70;
 constexpr int kIslet = -60;
+constexpr int kDecoration = 5;
 constexpr int kFloor = 10;
 constexpr int kFloorMark = 15;
 constexpr int kItem = 22;
