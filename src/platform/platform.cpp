@@ -44,6 +44,7 @@ void FinishRequests() {
     const auto deadline = std::chrono::steady_clock::now() + kQuitDrainTime;
     while (Http::HasPending() && std::chrono::steady_clock::now() < deadline) {
         Http::Drain(kDrainStepSec);
+        Time::BeginFrame();  // an answer is never delivered in the frame that asked
         Http::Poll();
         Worker::WaitUntilIdle();
         Scheduler::RunPosted();

@@ -10,8 +10,8 @@ namespace Platform {
 /// do.
 void Start(const LaunchOptions& options);
 
-/// Call after the engine has shut down. Writes the preferences, frees the data folder and gives requests in
-/// flight a moment to leave. Harmless when the platform is not running.
+/// Call after the engine has shut down. Writes the preferences and frees the data folder; requests in flight
+/// had their moment to leave when the engine quit. Harmless when the platform is not running.
 void Shutdown();
 
 /// The options given to `Start`; all empty before that.

@@ -32,12 +32,15 @@ void AppTest::StartEngine() {
 
 void AppTest::StartGame(const Json& config) {
     StartEngine();
-    if (!config.empty()) {
-        Json document = Json::parse(Resources::LoadText("config.android").value_or("{}"));
-        document.update(config);
-        WriteResource("config.android.json", document.dump());
-    }
+    OverrideConfig(config);
     if (app_) app_->StartGame();
+}
+
+void AppTest::OverrideConfig(const Json& config) const {
+    if (config.empty()) return;
+    Json document = Json::parse(Resources::LoadText("config.android").value_or("{}"));
+    document.update(config);
+    WriteResource("config.android.json", document.dump());
 }
 
 void AppTest::Quit() {

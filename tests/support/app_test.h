@@ -28,6 +28,8 @@ protected:
     /// The real start-up and scene, with `config` laid over the built-in configuration; runs no frame.
     /// After `StartEngine` a test can first set preferences and launch settings.
     void StartGame(const Json& config = Json::object());
+    /// Lays keys over the built-in configuration, between `StartEngine` and the start-up.
+    void OverrideConfig(const Json& config) const;
     /// Quits as a player would.
     void Quit();
 
