@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "foundation/helpers/string_extensions.h"
+#include "foundation/helpers/type_extensions.h"
 #include "platform/number_text.h"
 
 namespace {
@@ -50,11 +51,7 @@ const char* TypeName(ConfigValueType type) {
 }
 
 std::string ToText(const Json& value) {
-    if (value.is_null()) return "";
-    if (value.is_string()) return value.get<std::string>();
-    if (value.is_boolean()) return value.get<bool>() ? "True" : "False";
-    if (value.is_number_float()) return NumberText::Format(value.get<double>());
-    return value.dump();
+    return value.is_null() ? "" : TypeExtensions::TextOf(value);
 }
 
 Json Convert(const Json& value, ConfigValueType type) {

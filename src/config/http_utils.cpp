@@ -2,10 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "config/config_value.h"
 #include "engine/core/time.h"
 #include "foundation/diagnostics/debug_x.h"
-#include "foundation/helpers/string_extensions.h"
+#include "foundation/helpers/type_extensions.h"
 #include "platform/http.h"
 
 namespace {
@@ -55,13 +54,7 @@ void detail::LogFailure(const std::string& url, const HttpReqOptions& options,
 }
 
 std::string DictionaryToQueryString(const Json& dictionary) {
-    std::string query;
-    for (const auto& [key, value] : dictionary.items()) {
-        if (value.is_null()) continue;
-        if (!query.empty()) query += '&';
-        query += key + "=" + StringExtensions::EscapeUrl(ConfigValue::ToText(value));
-    }
-    return query;
+    return TypeExtensions::ObjectPublicFieldsToQueryString(dictionary);
 }
 
 }  // namespace HttpUtils

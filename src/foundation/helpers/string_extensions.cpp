@@ -75,11 +75,12 @@ std::string ToUpper(std::string_view str) {
 }
 
 std::string EscapeUrl(std::string_view str) {
+    constexpr std::string_view kKept = "-_.~*()";
     std::string escaped;
     for (const unsigned char c : str) {
         if (c == ' ') {
             escaped += '+';
-        } else if ((c < 0x80 && std::isalnum(c)) || c == '-' || c == '_' || c == '.') {
+        } else if ((c < 0x80 && std::isalnum(c)) || kKept.find(static_cast<char>(c)) != kKept.npos) {
             escaped += static_cast<char>(c);
         } else {
             escaped += fmt::format("%{:02x}", c);

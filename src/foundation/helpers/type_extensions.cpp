@@ -3,11 +3,13 @@
 #include <stdexcept>
 
 #include "foundation/helpers/string_extensions.h"
+#include "platform/number_text.h"
 
 namespace TypeExtensions {
 
 std::string TextOf(const Json& value) {
     if (value.is_boolean()) return value.get<bool>() ? "True" : "False";
+    if (value.is_number_float()) return NumberText::Format(value.get<double>());
     return value.is_string() ? value.get<std::string>() : value.dump();
 }
 
