@@ -57,7 +57,8 @@ public:
 
     /// Opens a window and answers its close result; false at once when it is already shown.
     Task<bool> ShowAndWait(Ref<Canvas> canvas, bool waitForAnimation = true);
-    /// The same, but it also waits on a window that is already shown. `action` runs once the opening has begun.
+    /// The same, but it also waits on a window that is already shown. `action` runs once the opening has
+    /// begun.
     template <class T>
     Task<bool> ShowAndWait(Ref<Canvas> canvas, std::function<void(T&)> action = {},
                            bool waitForAnimation = true) {
@@ -91,7 +92,8 @@ public:
     /// Shows the privacy notice to a player who has to answer it; closing it grants consent.
     Task<> DoPrivacyNotice();
 
-    /// Gives each item a row under `root`: children are reused in order, spare ones hidden, missing ones made.
+    /// Gives each item a row under `root`: children are reused in order, spare ones hidden, missing ones
+    /// made.
     template <class Items, class Action>
     static void PopulateWithPrefabs(GameObject& root, const ObjectTemplate& rowTemplate, const Items& items,
                                     Action action) {
@@ -108,11 +110,13 @@ public:
         for (; used < rows.size(); ++used) rows[used]->SetActive(false);
     }
 
-    /// One step of the tutorial: blurs `root` but for `target`, points the hand at the target's button and waits
-    /// for its next click. An unfinished step is cleared first. The fades run on unscaled time.
+    /// One step of the tutorial: blurs `root` but for `target`, points the hand at the target's button and
+    /// waits for its next click. An unfinished step is cleared first. The fades run on unscaled time. The
+    /// target is lifted where it stands, so let its window finish opening first.
     Task<> TutorialAction(Ref<GameObject> root, Ref<GameObject> target, TutorialOptions options = {});
     /// The same, waiting for `task` instead.
-    Task<> TutorialAction(Ref<GameObject> root, Ref<GameObject> target, Task<> task, TutorialOptions options = {});
+    Task<> TutorialAction(Ref<GameObject> root, Ref<GameObject> target, Task<> task,
+                          TutorialOptions options = {});
 
     /// Lifts the target above a blur over `parent`; fails while another element is lifted.
     Task<> TutorialFocusElement(Ref<GameObject> parent, Ref<GameObject> target, bool fadeIn = true,
@@ -133,7 +137,8 @@ private:
         int siblingIndex = 0;
         Vec2 localPosition;
         Vec2 localScale;
-        Vec2 sizeDelta;
+        Vec2 liftedScale = {1, 1};
+        Vec2 sizeDelta = {0, 0};
     };
 
     Task<bool> Show(Ref<Canvas> canvas, std::function<void(GameObject&)> initialise, bool waitForAnimation);

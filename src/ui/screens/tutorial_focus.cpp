@@ -60,13 +60,15 @@ Task<> BaseUISystem::TutorialAction(Ref<GameObject> root, Ref<GameObject> target
 
 Task<> BaseUISystem::TutorialFocusElement(Ref<GameObject> parent, Ref<GameObject> target, bool fadeIn,
                                           float opacity) {
-    if (focus_) throw std::logic_error("Cannot start a new tutorial fade while the previous one hasn't finished");
+    if (focus_)
+        throw std::logic_error("Cannot start a new tutorial fade while the previous one hasn't finished");
     // A window that has only just opened is not laid out yet.
     CanvasSystem::Arrange(*parent);
     Image& blur = PlaceBlur(*parent, opacity);
     Lift(*target);
     if (fadeIn) {
-        co_await Refade(tutorialBackgroundTween_, blur, true, TutorialBlurDuration, TutorialBackgroundShowEase);
+        co_await Refade(tutorialBackgroundTween_, blur, true, TutorialBlurDuration,
+                        TutorialBackgroundShowEase);
     }
 }
 
@@ -124,21 +126,28 @@ Image& BaseUISystem::PlaceBlur(GameObject& parent, float opacity) {
 }
 
 void BaseUISystem::Lift(GameObject& target) {
-    RectTransform* rect = RectTransform::Of(target);
+    focus_ = {target, target.Parent(), target.SiblingIndex(), target.localPosition, target.localScale};
     const Vec2 size = RectTransform::LocalRectOf(target).Size();
-    focus_ = {target, target.Parent(), target.SiblingIndex(), target.localPosition, target.localScale, rect ? rect->sizeDelta : size};
     target.SetParent(tutorialBackgroundGO_.Get());
+    focus_->liftedScale = target.localScale;
     // An element that stretches would otherwise take its size from the blur.
-    if (rect) rect->SetSize(size);
+    if (RectTransform* rect = RectTransform::Of(target)) {
+        focus_->sizeDelta = rect->sizeDelta;
+        rect->SetSize(size);
+    }
 }
 
 void BaseUISystem::PutBack() {
     const Focus focus = *std::exchange(focus_, std::nullopt);
     if (!focus.target) return;
-    if (!focus.parent) return focus.target->Destroy();
-    focus.target->SetParent(focus.parent.Get());
-    focus.target->SetSiblingIndex(focus.siblingIndex);
-    focus.target->localPosition = focus.localPosition;
-    focus.target->localScale = focus.localScale;
-    if (RectTransform* rect = RectTransform::Of(*focus.target)) rect->sizeDelta = focus.sizeDelta;
+    GameObject& target = *focus.target;
+    if (!focus.parent) return target.Destroy();
+
+    // A scale that a tween has set meanwhile stands.
+    const Vec2 scale = target.localScale == focus.liftedScale ? focus.localScale : target.localScale;
+    target.SetParent(focus.parent.Get());
+    target.SetSiblingIndex(focus.siblingIndex);
+    target.localPosition = focus.localPosition;
+    target.localScale = scale;
+    if (RectTransform* rect = RectTransform::Of(target)) rect->sizeDelta = focus.sizeDelta;
 }
