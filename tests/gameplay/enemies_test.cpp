@@ -1,3 +1,4 @@
+#include "engine/audio/audio_source.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/scene/scene.h"
 #include "gameplay/enemies/bomb_drop_enemy.h"
@@ -11,6 +12,7 @@
 #include "gameplay/enemies/snake_node.h"
 #include "gameplay/traps/trap_wall_base.h"
 #include "gameplay/units/facing.h"
+#include "services/audio/audio_system.h"
 #include "support/level_test.h"
 
 namespace {
@@ -116,6 +118,22 @@ TEST_F(EnemiesTest, ASnakeCrossesItsWallsOnceAndKillsInItsLane) {
     EXPECT_EQ(Find<SnakeNode>(), nullptr);
 }
 
+TEST_F(EnemiesTest, TheCrawlSoundEndsWithTheLevel) {
+    Play(
+        "sp1>,f,f,f,f,f,f\n"
+        " ,p,st1\n");
+    Dash(Key::Right);
+    ASSERT_TRUE(Appears<SnakeNode>());
+    const auto isSounding = [] {
+        const Ref<AudioSource> source = AudioSystem::GetSound("snake-loop")->playback->source;
+        return source && source->IsPlaying();
+    };
+    EXPECT_TRUE(isSounding());
+    TheGame().CloseLevel();
+    RunFrames(2);
+    EXPECT_FALSE(isSounding());
+}
+
 constexpr char kChase[] =
     "f,f,f,f,f\n"
     "f, , , ,f\n"
@@ -181,6 +199,14 @@ TEST_F(EnemiesTest, TheFloodRisesAfterTheStartAndRetreatsFromAShieldAndARevive) 
     EXPECT_LT(flood.Position().y, start);
     ASSERT_TRUE(DiesWithin(7));
     EXPECT_NEAR(flood.Position().y, Player().GetPos().y, 0.5f);
+    Revive();
+    EXPECT_FALSE(DiesWithin(3));
+}
+
+TEST_F(EnemiesTest, ARevivePointFarBelowTheDeathIsDrained) {
+    Play("f\nf\nf\nf\nf\nf\nf\nf\nf\nf\nf\np\n=\n");
+    Dash(Key::Up);
+    ASSERT_TRUE(DiesWithin(12));
     Revive();
     EXPECT_FALSE(DiesWithin(3));
 }

@@ -81,6 +81,18 @@ TEST_F(MovingPlatformTest, ARiderCarriedIntoAPortalLeavesThePlatform) {
     EXPECT_EQ(Player().currCell().x, 5);
 }
 
+TEST_F(MovingPlatformTest, ARideEndsWithItsLevel) {
+    Play("m>,f,f,f,f,f,p\n");
+    Dash(Key::Left);
+    ASSERT_TRUE(Player().isPaired());
+    const int borrowedId = Player().unitID;
+    Press(Key::R);
+    EXPECT_FALSE(Player().isPaired());
+    EXPECT_NE(Player().unitID, borrowedId);
+    RunSeconds(2);
+    EXPECT_EQ(Player().currCell(), Cell(6, 0));
+}
+
 TEST_F(MovingPlatformTest, RandomPlayNeverDamagesTheMaze) {
     Play(
         "f,f,f,f,f,f,f,f,f\n"

@@ -76,6 +76,8 @@ TEST_F(TrapsTest, JellyHoldsTheDrawingOfADeadPlayerOnly) {
     EXPECT_FALSE(Player().IsAlive());
     EXPECT_TRUE(Player().IsPlayerVisible());
     EXPECT_EQ(drawing.Position(), Vec2(2.5f, 0.5f));
+    RunSeconds(1);
+    EXPECT_EQ(Player().currCharState(), CharState::Dizzy);
     TheGame().Revive();
     EXPECT_EQ(drawing.Position(), Player().GetPos());
 }

@@ -75,12 +75,13 @@ public:
         AnimationClip clip = Reaction("hit", 0.35f);
         clip.scale = {{0, {1.2f, 0.8f}}, {0.35f, {1, 1}, Ease::OutElastic}};
         clip.alpha = {{0, 0.4f}, {0.1f, 1}, {0.2f, 0.4f}, {0.3f, 1}};
-        clip.next = "dizzy";
+        clip.next = "recovering";
         return clip;
     }
 
-    AnimationClip Dizzy() const {
+    AnimationClip Reeling(bool endless) const {
         AnimationClip clip = Reaction("dizzy", 0.65f);
+        clip.loop = endless;
         clip.rotation = {
             {0, 0}, {0.15f, 9, Ease::OutSine}, {0.45f, -9, Ease::InOutSine}, {0.65f, 0, Ease::InSine}};
         return clip;
@@ -129,7 +130,8 @@ std::map<std::string, AnimationClip> MakeHeroClips(const ThemeLook& look) {
         {"score", clips.Cheer("score", 0.1f)},
         {"bored", clips.Bored()},
         {"hit", clips.Hit()},
-        {"dizzy", clips.Dizzy()},
+        {"recovering", clips.Reeling(false)},
+        {"dizzy", clips.Reeling(true)},
         {"dying", clips.Dying()},
         {"prep", clips.Prep()},
     };

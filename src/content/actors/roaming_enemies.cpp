@@ -94,7 +94,8 @@ void BuildSnake(GameObject& root, const ThemeLook& look) {
     const Sprite light = look.Sprite("enemies/snake_body_1");
     snake.Sprites = {look.Sprite("enemies/snake_head"), dark, light, dark, light, dark};
     snake.NumOfNodes = static_cast<int>(snake.Sprites.size());
-    snake.Speed = 8;
+    // One cell in a whole number of frames, which keeps the segments evenly spaced.
+    snake.Speed = 7.5f;
     snake.WarningDuration = 1.2f;
     snake.WarningEffect = Effects::Warning(look);
     snake.WallEffect = Effects::Rubble(look);

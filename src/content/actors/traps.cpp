@@ -60,7 +60,7 @@ void AddAlarm(GameObject& trap, const ThemeLook& look) {
 
 void BuildSpears(GameObject& root, const ThemeLook& look) {
     auto& trap = root.Add<TrapWallSpikes>();
-    trap.MoveWarmupRatio = 0.25f;
+    trap.MoveWarmupRatio = 0.4f;
     trap.WarmupHoldDuration = kWarningSec - trap.WarmupDuration;
     trap.ForwardDuration = 0.06f;
     trap.FullHoldDuration = kDeadlySec - trap.ForwardDuration - trap.BackDuration;

@@ -90,7 +90,7 @@ template <class T>
 Tween Shake(GameObject& object, T& field, T strength, float seconds, Tweens::Wobble wobble) {
     float heading = Random::Range(0.0f, 360.0f);
     const auto offsetAt = [&](int, float strengthLeft) {
-        heading += Random::Range(120.0f, 240.0f);
+        heading += 180 + Random::Range(-wobble.randomness, wobble.randomness);
         return Pack(strength) * Pack(Rotated({1, 0}, heading)) * (wobble.fadeOut ? strengthLeft : 1);
     };
     return Swing(object, field, seconds, wobble.vibrato, offsetAt).SetEase(Ease::Linear);

@@ -66,6 +66,8 @@ struct Wobble {
     float elasticity = 1;
     /// Whether a shake grows weaker.
     bool fadeOut = true;
+    /// Degrees by which each jerk of a shake may stray from going straight back.
+    float randomness = 60;
 };
 
 Tween PunchPosition(GameObject& object, Vec2 punch, float seconds, Wobble wobble = {});

@@ -18,9 +18,8 @@ constexpr int kNeighbourCells = 8;
 
 void ExpandingEnemy::Start() {
     if (BeePrefab) CreateBees();
-    Game::Instance().EnemyFreezeModeChanged.Subscribe(*this, [this](bool frozen) {
-        if (frozen) Freeze();
-    });
+    Game::Instance().EnemyFreezeModeChanged.Subscribe(
+        *this, [this](bool frozen) { frozen ? Freeze() : Unfreeze(); });
 }
 
 void ExpandingEnemy::CreateBees() {

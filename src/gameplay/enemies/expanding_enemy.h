@@ -35,6 +35,8 @@ public:
     void PlayerHit();
     /// Ends the pulse at once, leaving the enemy small.
     void Freeze();
+    /// Has nothing to do: the next update starts a new pulse.
+    void Unfreeze() {}
 
     void Start() override;
     void Update() override;

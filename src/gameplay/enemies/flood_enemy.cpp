@@ -4,8 +4,15 @@
 #include "gameplay/game.h"
 #include "gameplay/player/player_controller.h"
 
+namespace {
+
+/// World units from the surface up to a revived player.
+constexpr float kMinReviveGap = 1;
+
+}  // namespace
+
 void FloodEnemy::Awake() {
-    Game::Instance().OnRevive.Subscribe(*this, [this] { MoveFloodBack(); });
+    Game::Instance().OnRevive.Subscribe(*this, [this] { RetreatFromRevivedPlayer(); });
 }
 
 void FloodEnemy::OnEnable() {
@@ -28,6 +35,13 @@ void FloodEnemy::OnPlayerContact() {
 
 void FloodEnemy::MoveFloodBack() {
     Raise(-ReviveRetreat);
+}
+
+void FloodEnemy::RetreatFromRevivedPlayer() {
+    MoveFloodBack();
+    // After a long dash upwards the revive point can still lie under the surface.
+    const float gap = PlayerController::instance().GetPos().y - GetObject().Position().y;
+    if (gap < kMinReviveGap) Raise(gap - kMinReviveGap);
 }
 
 void FloodEnemy::Raise(float height) {

@@ -24,5 +24,6 @@ public:
 private:
     void OnPlayerContact() override;
 
+    void RetreatFromRevivedPlayer();
     void Raise(float height);
 };

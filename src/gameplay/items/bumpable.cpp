@@ -11,9 +11,10 @@ void Bumpable::Start() {
 Task<> Bumpable::Bump() {
     GameObject& object = GetObject();
     Tweens::KillAll(object, Completion::Complete);
-    Tweens::ShakeRotation(object, BumpStrength, BumpDuration, {.vibrato = 1, .fadeOut = false})
+    Tweens::ShakeRotation(object, BumpStrength, BumpDuration,
+                          {.vibrato = 1, .fadeOut = false, .randomness = 1})
         .OnComplete([&object, rotation = originalRotation_] { object.localRotation = rotation; });
-    Tweens::ShakePosition(object, Vec2(BumpStrength), BumpDuration, {.vibrato = 1})
+    Tweens::ShakePosition(object, Vec2(BumpStrength), BumpDuration, {.vibrato = 1, .randomness = 1})
         .OnComplete([&object, position = originalPos_] { object.localPosition = position; });
     co_return;
 }
@@ -22,7 +23,7 @@ void Bumpable2::Bump() {
     GameObject& object = GetObject();
     Tweens::KillAll(object, Completion::Complete);
     Tweens::ShakeRotation(object, rot_strength, rot_duration,
-                          {.vibrato = rot_vibrato, .fadeOut = rot_fadeOut});
+                          {.vibrato = rot_vibrato, .fadeOut = rot_fadeOut, .randomness = rot_randomness});
     Tweens::ShakePosition(object, pos_strength, pos_duration,
-                          {.vibrato = pos_vibrato, .fadeOut = pos_fadeOut});
+                          {.vibrato = pos_vibrato, .fadeOut = pos_fadeOut, .randomness = pos_randomness});
 }

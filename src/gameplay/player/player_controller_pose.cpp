@@ -170,6 +170,8 @@ void PlayerController::UpdateBoredom() {
 
 void PlayerController::OnLandingEffectEnded() {
     if (isMoving()) return;
+    // A hero left stuck in a jelly wall must not go back to smiling.
+    if (!isAlive_) return SetAnimState(CharState::Dizzy);
     SetAnimState(pickedUp_.star     ? CharState::Happy
                  : pickedUp_.bigDot ? CharState::Eating
                  : pickedUp_.coin   ? CharState::Score
