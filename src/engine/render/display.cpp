@@ -81,6 +81,10 @@ Cell DesktopSize() {
     return {mode.w, mode.h};
 }
 
+int VsyncCount() {
+    return window && window->WaitsForVsync() ? 1 : 0;
+}
+
 int RefreshRate() {
     return DesktopMode().refresh_rate;
 }

@@ -22,6 +22,8 @@ float Dpi();
 /// The monitor's size in pixels and its refresh rate in hertz.
 Cell DesktopSize();
 int RefreshRate();
+/// Refreshes that each picture waits for; 0 without vertical sync.
+int VsyncCount();
 /// In pixels; 0 before the engine has started.
 int LargestTextureSide();
 

@@ -12,7 +12,8 @@ public:
 
     int TakenCount() const { return takenCount_; }
 
-    /// Finishes when the caller holds a slot: at once when one is free.
+    /// Finishes when the caller holds a slot: at once when one is free. A waiter is given its slot even if
+    /// its owner has ended, so only routines that live as long as the semaphore may wait.
     Task<> WaitAsync();
     /// Gives a slot back; the oldest waiter takes it over inside this call.
     void Release();

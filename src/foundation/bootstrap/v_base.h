@@ -83,7 +83,9 @@ class VBaseOf : public VBase {
 public:
     /// The live configuration; throws before the start-up has built it.
     static TConf& Conf() { return static_cast<TConf&>(InfraConf()); }
-    static TConf* TryConf() { return static_cast<TConf*>(RCBase::TryConf()); }
+    static TConf* TryConf() {
+        return TryRemoteConfigBase() ? static_cast<TConf*>(RCBase::TryConf()) : nullptr;
+    }
     /// The root state; throws before the start-up has built it.
     static TState& State() { return static_cast<TState&>(StateBase()); }
 };

@@ -44,9 +44,9 @@ void FPSDisplay::FixedUpdate() {
 void FPSDisplay::Update() {
     if (framesSeen_ < N || framesSeen_ == 0) ++framesSeen_;
     guiText_.clear();
-    // The frame loop paces itself, so both vertical-sync settings read 0.
     Show("DeltaTime", Time::UnscaledDelta() * 1000, true, true,
-         fmt::format("target: {}, vsync:0|0|{}", Engine::TargetFrameRate(), Display::RefreshRate()));
+         fmt::format("target: {0}, vsync:{1}|{1}|{2}", Engine::TargetFrameRate(), Display::VsyncCount(),
+                     Display::RefreshRate()));
     Show("FixedDeltaT", fixedDeltaTime_ * 1000);
     const FrameTiming& timing = Engine::LastFrameTiming();
     ShowPhases(timing);

@@ -48,8 +48,7 @@ public:
     /// name throws and leaves the rest unapplied.
     void SetStateValuesFromStrings(const std::vector<std::pair<std::string, std::string>>& stateOverrides);
 
-    // LATER(devpanel): declare AddAdminUIPanel() and AddAdminUIPanelTo(UISegment&); define them in a page
-    // file.
+    // LATER(devpanel): AddAdminUIPanel() and AddAdminUIPanelTo(UISegment&), defined in a page file.
 
 protected:
     /// `name` is the class's own; a sub-state also passes the state that declares it.

@@ -60,11 +60,13 @@ void SaveObjectSync(const T& obj, const std::string& objName, bool prettify = fa
 template <class T>
 Task<> SaveObject(T obj, std::string objName, bool prettify = false, bool useWorkerThread = false) {
     const Formatting formatting = prettify ? Formatting::Indented : Formatting::None;
-    std::function<std::string()> makeText = [obj = std::move(obj), objName, formatting] {
+    const std::string sectionName = "JsonUtils.SerializeObjectAsync." + objName;
+    const auto section = ProfilingUtils::ProfileSection(sectionName);
+    std::function<std::string()> makeText = [=, obj = std::move(obj)] {
+        const auto inner = ProfilingUtils::ProfileSection(sectionName + ".Inner", useWorkerThread);
         return JsonUtils::SerializeObject(obj, objName, formatting);
     };
     if (!useWorkerThread) makeText = [text = makeText()] { return text; };
-    const auto section = ProfilingUtils::ProfileSection("JsonUtils.SerializeObjectAsync." + objName);
     co_await SaveStringAsync(std::move(makeText), objName);
 }
 

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <vector>
 
 #include "foundation/helpers/string_extensions.h"
 #include "foundation/time/time_utils.h"

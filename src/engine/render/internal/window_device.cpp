@@ -109,6 +109,12 @@ Vec2 WindowDevice::WindowSize() const {
     return size;
 }
 
+bool WindowDevice::WaitsForVsync() const {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_.get(), &info);
+    return (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+}
+
 void WindowDevice::Present() {
     SDL_RenderPresent(renderer_.get());
 }

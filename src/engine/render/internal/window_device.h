@@ -19,6 +19,7 @@ public:
     Vec2 ToScreen(Vec2 windowPoint) const;
     Vec2 WindowSize() const;
     void Present();
+    bool WaitsForVsync() const;
 
     Cell PictureSize() const override { return {picture_.w, picture_.h}; }
     int LargestTextureSide() const override { return largestTextureSide_; }
