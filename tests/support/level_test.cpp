@@ -12,7 +12,8 @@ void LevelTest::Play(std::string_view csv, const Json& config) {
 }
 
 void LevelTest::StartWithoutWindows(const Json& config) {
-    Json settings = {{"ui_enabled", false}, {"tutorial", false}, {"ads_enabled", false}};
+    Json settings = {
+        {"ui_enabled", false}, {"tutorial", false}, {"ads_enabled", false}, {"privacy_system", false}};
     settings.update(config);
     StartGame(settings);
     TilesManager::Instance().DotToCoinProbability = -1;
