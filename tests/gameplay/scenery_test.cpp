@@ -1,13 +1,13 @@
+#include <algorithm>
+
 #include "config/rc_base.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
-#include "engine/render/quad_renderer.h"
 #include "engine/scene/scene.h"
 #include "foundation/edition/state.h"
 #include "foundation/edition/v.h"
 #include "gameplay/levels/demo/demo_manager.h"
 #include "gameplay/themes/background_placer.h"
-#include "gameplay/themes/green_screen.h"
 #include "support/level_test.h"
 
 namespace {
@@ -15,7 +15,7 @@ namespace {
 class SceneryTest : public LevelTest {
 protected:
     /// Floor from (0, 0) to (3, 0).
-    SceneryTest() { Play("p,d,d,g"); }
+    SceneryTest() { Play("p,d,d,g", {{"privacy_system", false}}); }
 };
 
 }  // namespace
@@ -48,17 +48,13 @@ TEST_F(SceneryTest, OneDecorationLandsOnEachSideOfTheLevel) {
 }
 
 TEST_F(SceneryTest, TheGreenScreenShowsTheStoredColour) {
-    GameObject& root = Scene::Create("Backdrop");
-    auto& quad = root.Add<QuadRenderer>();
-    quad.size = {99, 99};
-    quad.sortingOrder = 1000;
-    auto& screen = Scene::Create("Switch").Add<GreenScreen>();
-    screen.Root = root;
-    screen.MRs = {Ref(quad)};
-    RunFrames(1);
-    EXPECT_FALSE(root.ActiveSelf());
+    const auto magentaPixels = [] {
+        return std::ranges::count(Display::Capture().pixels, Pixel{255, 0, 255, 255});
+    };
     V::State().GreenScreen.SetValue(GreenScreenType::Magenta);
-    EXPECT_EQ(Display::Capture().At(360, 640), (Pixel{255, 0, 255, 255}));
+    EXPECT_GT(magentaPixels(), 720 * 1280 / 2);
+    V::State().GreenScreen.SetValue(GreenScreenType::None);
+    EXPECT_EQ(magentaPixels(), 0);
 }
 
 TEST_F(SceneryTest, TheDemoCyclesItsMapsWithFreshCollectibles) {

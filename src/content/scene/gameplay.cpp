@@ -7,10 +7,12 @@
 #include "content/actors/items.h"
 #include "content/scene/level_framing.h"
 #include "content/themes/backdrops.h"
+#include "content/themes/sorting.h"
 #include "content/themes/theme_look.h"
 #include "content/themes/themes.h"
 #include "engine/render/camera.h"
 #include "engine/render/camera_rig.h"
+#include "engine/render/quad_renderer.h"
 #include "engine/scene/scene.h"
 #include "gameplay/game.h"
 #include "gameplay/game_manager.h"
@@ -18,6 +20,7 @@
 #include "gameplay/levels/tiles_manager.h"
 #include "gameplay/themes/camera_aspects_manager.h"
 #include "gameplay/themes/game_visuals.h"
+#include "gameplay/themes/green_screen.h"
 #include "gameplay/themes/tiles_tester.h"
 #include "screens/meta/game_powerups_system.h"
 #include "screens/meta/game_regen_system.h"
@@ -55,6 +58,17 @@ void AddMetaSystems() {
     meta.Add<LevelUpSystem>();
 }
 
+void AddGreenScreen(GameObject& camera) {
+    auto& sheet = camera.AddChild("GreenScreen").Add<QuadRenderer>();
+    // Large enough for the widest camera preset.
+    sheet.size = Vec2(2 * kViewHeight);
+    sheet.sortingOrder = Sorting::kGreenScreen;
+    sheet.GetObject().SetActive(false);
+    auto& screen = camera.Add<GreenScreen>();
+    screen.Root = sheet.GetObject();
+    screen.MRs = {Ref(sheet)};
+}
+
 VirtualCamera& AddCameras(GameObject& player) {
     auto& follower = Scene::Create("FollowCamera").Add<VirtualCamera>();
     follower.follow = player;
@@ -68,6 +82,7 @@ VirtualCamera& AddCameras(GameObject& player) {
     auto& aspects = camera.Add<CameraAspectsManager>();
     aspects.Brain = camera.Add<CameraBrain>();
     aspects.RegularCam = follower;
+    AddGreenScreen(camera);
     return follower;
 }
 

@@ -8,6 +8,7 @@ constexpr int kDrifter = -90;
 constexpr int kFarScenery = -80;
 constexpr int kNearScenery = -70;
 constexpr int kIslet = -60;
+constexpr int kGreenScreen = -50;
 constexpr int kDecoration = 5;
 constexpr int kFloor = 10;
 constexpr int kFloorMark = 15;
