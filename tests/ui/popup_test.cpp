@@ -19,7 +19,6 @@ class PopupTest : public AppTest {
 protected:
     PopupTest() {
         StartGame();
-        if (!UIPopupsSystem::TryInstance()) Scene::Create("Popups").Add<UIPopupsSystem>();
         Popups().PopupsCanvas = Scene::Create("Ordinary").Add<Canvas>();
         Popups().FullscreenCanvasWidth = Scene::Create("Wide").Add<Canvas>();
         UIPopupsSystem::RegisterTemplate("Popups/Question",

@@ -174,7 +174,6 @@ TEST_P(PrivacyNoticeTest, AppearsAtTheFirstFrameAndClosingItGrantsConsent) {
     PrivacySystem::InEEA().SetValue(GetParam().region);
     PrivacySystem::ConsentStatus().SetValue(GetParam().consent);
     StartGame({{"privacy_system", true}, {"privacy_notice_for_all", GetParam().noticeForAll}});
-    if (!BaseUISystem::TryInstance()) Scene::Create("UI").Add<BaseUISystem>();
     VWindow& notice = AddWindow("Notice");
     BaseUISystem::Instance().PrivacyNoticeCanvas = CanvasOf(notice);
 
