@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/time.h"
+#include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/render/animator.h"
 #include "engine/tilemap/tilemap.h"
@@ -27,6 +28,11 @@ void PlayerController::Awake() {
     TrackPositionAsWallTile = true;
     TilesManager::AfterAwake(*this, [this] { TrackedTile = TilesManager::Instance().InvisiblePlayerTile; });
     onAwake_.Raise();
+}
+
+void PlayerController::Start() {
+    // Swipes are measured in frames.
+    Engine::SetTargetFrameRate(60);
 }
 
 void PlayerController::Init(Vec2 position) {

@@ -115,6 +115,7 @@ public:
     void OnIdleAnimStarted();
 
     void Awake() override;
+    void Start() override;
     void Update() override;
 
 private:
