@@ -13,6 +13,7 @@ protected:
     /// Starts a fresh manager on a built-in document whose only map, "m", has these sets.
     LevelMapManager& StartMap(const char* sets) {
         WriteResource("level_sets.android.json", std::string(R"({"m": {"sets": )") + sets + "}}");
+        if (LevelMapManager::Instance) Settle();
         LevelMapManager::Instance = std::make_unique<LevelMapManager>();
         LevelMapManager::Instance->AwakeInit();
         return *LevelMapManager::Instance;
