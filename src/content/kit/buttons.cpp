@@ -26,20 +26,24 @@ Button& MakeClickable(GameObject& object) {
     return object.Add<Vbutton>();
 }
 
-ButtonParts AddButton(GameObject& parent, std::string name, const Box& box, const ButtonLook& look) {
-    Image& face = AddImage(parent, std::move(name), box, ButtonFace(look.tone));
-    GameObject& object = face.GetObject();
-
-    const float height = box.size.y;
-    GameObject& content = AddBox(object, "Content", {.position = {0, kFaceLift}, .size = box.size});
+Caption AddCaption(GameObject& button, std::string name, const ButtonLook& look) {
+    const Vec2 size = RectTransform::LocalRectOf(button).Size();
+    const float height = size.y;
+    GameObject& content = AddBox(button, std::move(name), {.position = {0, kFaceLift}, .size = size});
     content.Add<HorizontalLayoutGroup>(LayoutOptions{.spacing = height * 0.1f});
     Image& icon = AddIcon(content, "Icon", {0, 0}, height * (look.text.empty() ? 0.62f : 0.54f), look.icon);
     icon.GetObject().SetActive(static_cast<bool>(look.icon));
     Label& label = AddLabel(content, "Text", {.size = {0, height}}, look.text, Heading(height * 0.39f));
     label.fit = TextFit::ResizeWidth;
     label.GetObject().SetActive(!look.text.empty());
+    return {content, icon, label};
+}
 
-    return {object, MakeClickable(object), face, icon, label};
+ButtonParts AddButton(GameObject& parent, std::string name, const Box& box, const ButtonLook& look) {
+    Image& face = AddImage(parent, std::move(name), box, ButtonFace(look.tone));
+    GameObject& object = face.GetObject();
+    const Caption caption = AddCaption(object, "Content", look);
+    return {object, MakeClickable(object), face, caption.icon, caption.label};
 }
 
 ButtonParts AddCloseButton(GameObject& panel) {

@@ -34,6 +34,16 @@ struct ButtonLook {
     Tone tone = Tone::Green;
 };
 
+/// An icon and a text, centred together on a button's face.
+struct Caption {
+    GameObject& area;
+    Image& icon;
+    Label& label;
+};
+
+/// Sized by the button's height; an icon or a text that the look lacks is inactive.
+Caption AddCaption(GameObject& button, std::string name, const ButtonLook& look);
+
 /// Makes any object with a picture a button that gives under a press, clicks and reports its clicks.
 Button& MakeClickable(GameObject& object);
 
