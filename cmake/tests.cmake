@@ -21,6 +21,7 @@ foreach(folder IN LISTS test_folders)
                              WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}" PROPERTIES TIMEOUT 600)
     endif()
 endforeach()
+add_dependencies(scenarios_tests quillomar-drive)
 
 sources_in(bench_sources bench)
 if(bench_sources)

@@ -11,7 +11,10 @@
 #include "app/app.h"
 #include "driver/script.h"
 #include "driver/simulation.h"
+#include "driver/snapshot.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/time.h"
 #include "engine/engine.h"
 
 namespace {
@@ -32,11 +35,17 @@ std::istringstream ReadScript(const std::string& path) {
     return std::istringstream(script.str());
 }
 
-void Play(const LaunchOptions& options, std::istream& script) {
+void Play(const LaunchOptions& options, int clockShiftSec, std::istream& script) {
     App app(options, App::Mode::Headless);
+    Time::ShiftWallClock(clockShiftSec);
     app.StartGame();
     Simulation::RunFrames();
-    RunScript(script, std::cout);
+    try {
+        RunScript(script, std::cout);
+    } catch (const ScriptError&) {
+        Log::Info("On screen: " + TakeSnapshot().dump(-1, ' ', false, Json::error_handler_t::replace));
+        throw;
+    }
 }
 
 }  // namespace
@@ -45,19 +54,21 @@ int main(int argc, char** argv) {
     CLI::App commandLine("Plays Quillomar from a script, with no display and on a simulated clock.");
     LaunchOptions options;
     std::uint64_t seed = 1;
+    int clockShiftSec = 0;
     std::string scriptPath;
     AddLaunchOptions(commandLine, options);
     commandLine.add_option("--seed", seed, "Seed of the random source")->capture_default_str();
+    commandLine.add_option("--clock", clockShiftSec, "Seconds by which the wall clock starts ahead");
     commandLine.add_option("SCRIPT", scriptPath, "The script, or - for standard input")->required();
 
     try {
         commandLine.parse(argc, argv);
         Random::Seed(seed);
         if (scriptPath == "-") {
-            Play(options, std::cin);
+            Play(options, clockShiftSec, std::cin);
         } else {
             std::istringstream script = ReadScript(scriptPath);
-            Play(options, script);
+            Play(options, clockShiftSec, script);
         }
     } catch (const CLI::Success& help) {
         return commandLine.exit(help);

@@ -12,10 +12,6 @@
 namespace VantrelAnalytics {
 namespace {
 
-bool IsVideo(AdType type) {
-    return type == AdType::VideoInterstitial || type == AdType::VideoRewarded;
-}
-
 /// Reads "US=12.5;DE=8": dollars per thousand views, by country.
 std::map<std::string, float> ParseEcpms(const std::string& text) {
     std::map<std::string, float> ecpms;

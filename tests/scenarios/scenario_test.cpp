@@ -1,0 +1,156 @@
+#include "scenarios/scenario_test.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <span>
+#include <sstream>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "platform/files.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+constexpr char kPrefsFile[] = "data/prefs.json";
+
+Lines SplitLines(const std::string& text) {
+    Lines lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream >> std::ws, line);) lines.push_back(line);
+    return lines;
+}
+
+/// Gives the exit code, or minus the signal that ended the driver.
+int RunDriver(Lines arguments, const fs::path& output, const fs::path& log) {
+    arguments.insert(arguments.begin(),
+                     fs::read_symlink("/proc/self/exe").replace_filename("quillomar-drive"));
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+
+    constexpr int kOverwrite = O_WRONLY | O_CREAT | O_TRUNC;
+    posix_spawn_file_actions_t streams;
+    posix_spawn_file_actions_init(&streams);
+    posix_spawn_file_actions_addopen(&streams, STDOUT_FILENO, output.c_str(), kOverwrite, 0600);
+    posix_spawn_file_actions_addopen(&streams, STDERR_FILENO, log.c_str(), kOverwrite, 0600);
+    pid_t driver = 0;
+    const int error = posix_spawn(&driver, argv[0], &streams, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&streams);
+
+    int status = 0;
+    if (error != 0 || waitpid(driver, &status, 0) != driver)
+        throw std::runtime_error("Cannot run " + arguments[0]);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+}
+
+Dump ParseDump(const std::string& line) {
+    const Json dump = Json::parse(line);
+    const Json& player = dump.at("player");
+    return {dump.at("time"),
+            dump.at("windows"),
+            dump.at("labels"),
+            dump.at("buttons"),
+            {player.at("x"), player.at("y"), player.at("alive")}};
+}
+
+/// The first exception in the log, else the reason for a failed exit, else nothing.
+std::string FindFailure(int exitCode, const Lines& log) {
+    for (const std::string& line : log) {
+        if (line.starts_with("exception: ")) return line;
+    }
+    return exitCode == 0 ? "" : fmt::format("exit code {}: {}", exitCode, log.empty() ? "" : log.back());
+}
+
+std::string Report(const std::string& failure, const Lines& script, const Lines& dumps, const Lines& log) {
+    constexpr std::size_t kLogLines = 20;
+    std::string report = failure + "\n\nScript:\n";
+    for (std::size_t number = 1; number <= script.size(); ++number) {
+        const bool failed =
+            !log.empty() && log.back().find(fmt::format(": line {}:", number)) != std::string::npos;
+        report += fmt::format("{:>4} {}{}\n", number, script[number - 1], failed ? "   <-- failed" : "");
+        if (failed) break;
+    }
+    return fmt::format("{}\nLast dump: {}\n\nEnd of the log:\n{}\n", report,
+                       dumps.empty() ? "none" : dumps.back(),
+                       fmt::join(std::span(log).last(std::min(kLogLines, log.size())), "\n"));
+}
+
+double ClockJumpsSec(const Lines& script) {
+    constexpr std::string_view kVerb = "clock ";
+    double seconds = 0;
+    for (const std::string& line : script) {
+        if (line.starts_with(kVerb)) seconds += std::stod(line.substr(kVerb.size()));
+    }
+    return seconds;
+}
+
+}  // namespace
+
+Launch ScenarioTest::Play(std::initializer_list<std::string_view> pieces) {
+    const Lines script = SplitLines(fmt::format("{}\ndump", fmt::join(pieces, "\n")));
+    const fs::path& root = folder.Path();
+    WriteResources();
+    const int exitCode =
+        RunDriver({"--data-dir", root / "data", "--resources", root / "resources", "--settings",
+                   folder.Write("settings.json", settings.dump()), "--seed", std::to_string(seed), "--clock",
+                   std::to_string(std::lround(clockAheadSec_)),
+                   folder.Write("script", fmt::to_string(fmt::join(script, "\n")))},
+                  root / "dumps", root / "log");
+
+    Launch launch{.dumps = {}, .end = {}, .log = Files::Read(root / "log").value_or("")};
+    const Lines log = SplitLines(launch.log);
+    const Lines dumps = SplitLines(Files::Read(root / "dumps").value_or(""));
+    if (const std::string failure = FindFailure(exitCode, log); !failure.empty()) {
+        throw std::runtime_error(Report(failure, script, dumps, log));
+    }
+
+    for (const std::string& line : dumps) launch.dumps.push_back(ParseDump(line));
+    // A game that quit by itself never came to the closing dump.
+    if (std::ssize(dumps) ==
+        std::ranges::count_if(script, [](auto& line) { return line.starts_with("dump"); })) {
+        launch.end = launch.dumps.back();
+        launch.dumps.pop_back();
+    }
+    // The driver's clock runs ahead of the real one, and must not go back at the next launch.
+    clockAheadSec_ += std::ceil(launch.end.time) + ClockJumpsSec(script);
+    return launch;
+}
+
+void ScenarioTest::SetPrefs(const Json& prefs) const {
+    Json stored = Prefs();
+    stored.update(prefs);
+    folder.Write(kPrefsFile, stored.dump());
+}
+
+Json ScenarioTest::Pref(const std::string& key) const {
+    return Prefs().value(key, Json());
+}
+
+void ScenarioTest::SkipTutorial(int level) const {
+    SetPrefs({{"game.toturial_active", 0},
+              {"game.game.curr_level_num", level - 1},
+              {"game.game.max_unlocked_level_num", level - 1}});
+}
+
+Json ScenarioTest::Prefs() const {
+    return Json::parse(Files::Read(folder.Path() / kPrefsFile).value_or("{}"));
+}
+
+void ScenarioTest::WriteResources() const {
+    Json document = Json::parse(Files::Read("assets/config/config.android.json").value());
+    document.update(config);
+    fs::remove_all(folder.Path() / "resources");
+    folder.Write("resources/config.android.json", document.dump());
+    if (!levels.empty()) folder.Write("resources/levels_main.csv", levels);
+}
