@@ -23,6 +23,16 @@ foreach(folder IN LISTS test_folders)
 endforeach()
 add_dependencies(scenarios_tests quillomar-drive)
 
+# The driver of each edition, which must start in the theme at the same place in this list.
+set(edition_themes nature candy nature cloud abstract monster)
+foreach(edition theme IN ZIP_LISTS editions edition_themes)
+    add_game_program(drive-${edition} ${edition_source})
+    set_target_properties(drive-${edition} PROPERTIES EDITION ${edition})
+    target_link_libraries(drive-${edition} PRIVATE driver_main driver)
+    add_test(NAME Edition.${edition}
+             COMMAND "${PROJECT_SOURCE_DIR}/tests/edition.sh" $<TARGET_FILE:drive-${edition}> ${theme})
+endforeach()
+
 sources_in(bench_sources bench)
 if(bench_sources)
     add_game_program(quillomar-bench ${bench_sources})

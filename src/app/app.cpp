@@ -3,7 +3,10 @@
 #include "config/remote_config_base.h"
 #include "content/main_scene.h"
 #include "engine/engine.h"
+#include "engine/render/display.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
+#include "foundation/bootstrap/app_info.h"
 #include "foundation/edition/v.h"
 #include "platform/platform.h"
 
@@ -31,6 +34,8 @@ void App::StartGame() {
     V::EssentialInit();
     V::RemoteConfigBase().ThrowIfUnusable();
     V::DisableCorevoAnalytics();
+    Display::SetTitle(AppInfo::game_name);
+    Display::SetIcon(Sprite("icon"));
 
     Scene::Register(kMainScene, BuildMainScene);
     const Task<> load = Scene::Load(kMainScene);

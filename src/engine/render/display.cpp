@@ -107,6 +107,10 @@ int DrawCalls() {
     return batch ? batch->DrawCalls() : 0;
 }
 
+void SetTitle(const std::string& title) {
+    if (window) SDL_SetWindowTitle(window->Window(), title.c_str());
+}
+
 void SetIcon(const Sprite& icon) {
     if (!window) return;
     const ImageData image = icon.Rasterize({kIconPixels, kIconPixels});

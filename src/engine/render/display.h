@@ -34,6 +34,7 @@ void SaveScreenshot(const std::filesystem::path& path);
 /// Of the last picture drawn.
 int DrawCalls();
 
+void SetTitle(const std::string& title);
 void SetIcon(const Sprite& icon);
 /// Hides the mouse pointer and holds it in the window, or lets it go.
 void SetPointerLocked(bool locked);
