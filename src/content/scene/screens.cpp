@@ -1,6 +1,8 @@
 #include "content/scene/screens.h"
 
 #include "content/kit/style.h"
+#include "content/scene/missions.h"
+#include "content/windows/missions_window.h"
 #include "content/windows/overlays.h"
 #include "content/windows/privacy_notice.h"
 #include "engine/scene/scene.h"
@@ -32,10 +34,12 @@ void AddSharedSprites() {
 
 void AddScreens() {
     AddSharedSprites();
+    AddMissions();
 
     UISystem& ui = Scene::Create("UISystem").Add<UISystem>();
     // The lobby, the map and the windows count game time.
     ui.AutoFreezeTimeScale = false;
     AddOverlays(ui);
+    AddMissionsWindow(ui);
     AddPrivacyNotice(ui);
 }

@@ -15,12 +15,16 @@ public:
     /// Shown behind the first row while the tutorial points at it.
     Ref<Image> FirstMissionBGImage;
     Ref<GameObject> CloseBtn;
+    /// Takes the place of the rows once every mission has been claimed.
+    Ref<GameObject> AllDoneNotice;
 
     void Awake() override;
     void OnEnable() override;
 
 private:
+    void UpdateAllDoneNotice() const;
     Task<> PlayTutorial();
+    Task<> TeachClaiming();
 
     std::vector<Ref<MissionItemCanvas>> missionItems_;
 };

@@ -1,0 +1,5 @@
+#pragma once
+
+class UISystem;
+
+void AddMissionsWindow(UISystem& ui);
