@@ -11,6 +11,9 @@
 
 namespace {
 
+/// The hand reaches in from the right; further out than this, in canvas units, it would leave the screen.
+constexpr float kMirrorHandBeyondX = 230;
+
 Button& ButtonOf(const Ref<GameObject>& target) {
     if (Button* button = target->FindInChildren<Button>()) return *button;
     throw std::invalid_argument("The tutorial target '" + target->name + "' has no active button");
@@ -93,7 +96,7 @@ Task<> BaseUISystem::StartHandGesture(Ref<GameObject> parent, Ref<RectTransform>
     hand.SetActive(true);
     tutorialHand_->SetData(orient);
     hand.SetPosition(point);
-    hand.localScale = {1, 1};
+    hand.localScale = {point.x > kMirrorHandBeyondX ? -1 : 1, 1};
     co_await FadeHand(true);
 }
 
