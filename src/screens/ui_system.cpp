@@ -4,6 +4,7 @@
 #include "gameplay/game.h"
 #include "screens/coins_overlay_scope.h"
 #include "screens/meta/game_regen_system.h"
+#include "screens/windows/claim_reward_canvas.h"
 #include "ui/windows/v_window.h"
 
 UISystem& UISystem::Instance() {
@@ -73,7 +74,11 @@ Task<bool> UISystem::ShowWheelSpin() {
     return ShowWithCoinsOverlay(SpinWheelCanvas);
 }
 
-// LATER(screens): ShowClainReward
+Task<bool> UISystem::ShowClainReward(SpinItem rewardItem) {
+    const CoinsOverlayScope overlay;
+    co_return co_await ShowAndWait<::ClaimRewardCanvas>(
+        ClaimRewardCanvas, [rewardItem](::ClaimRewardCanvas& window) { window.SetData(rewardItem); });
+}
 
 Task<bool> UISystem::OpenGetMoreLives() {
     const bool full = GameRegenSystem::Instance().Lives().IsMaxedOut();

@@ -5,6 +5,7 @@
 #include "content/kit/widgets.h"
 #include "engine/canvas/layout_group.h"
 #include "ui/widgets/vbutton.h"
+#include "ui/windows/v_window.h"
 
 namespace Kit {
 namespace {
@@ -50,6 +51,10 @@ ButtonParts AddCloseButton(GameObject& panel) {
     return AddButton(panel, "CloseBtn",
                      {.position = {-22, -22}, .size = {80, 84}, .anchor = Anchor::kTopRight},
                      {.icon = Icon("close"), .tone = Tone::Red});
+}
+
+ButtonParts AddCloseButton(GameObject& panel, VWindow& window) {
+    return AddCloseButton(panel).OnClick(window, [](VWindow& shown) { shown.Close(false); });
 }
 
 Toggle& AddToggle(GameObject& parent, std::string name, const Box& box) {

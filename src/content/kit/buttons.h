@@ -8,6 +8,8 @@
 #include "engine/canvas/canvas_builder.h"
 #include "engine/canvas/toggle.h"
 
+class VWindow;
+
 namespace Kit {
 
 /// What was built for a button, for the window that drives it.
@@ -52,6 +54,8 @@ ButtonParts AddButton(GameObject& parent, std::string name, const Box& box, cons
 
 /// "CloseBtn", on the top right corner of a panel.
 ButtonParts AddCloseButton(GameObject& panel);
+/// The same, closing that window with false.
+ButtonParts AddCloseButton(GameObject& panel, VWindow& window);
 
 /// A sliding switch; it looks right at about 130 x 68.
 Toggle& AddToggle(GameObject& parent, std::string name, const Box& box);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "screens/windows/rewarded_video_button.h"
 #include "ui/widgets/smart_button.h"
 
 namespace Kit {
@@ -41,6 +42,20 @@ MetaButtonParts AddMetaButton(GameObject& parent, std::string name, const Box& b
 
     object.SetActive(true);
     return {{object, button, face, video.icon, plain.label}, meta};
+}
+
+ButtonParts AddVideoButton(GameObject& parent, std::string name, const Box& box, std::string text) {
+    const ButtonParts parts =
+        AddButton(parent, std::move(name), box, {.text = text, .icon = Icon("video"), .tone = Tone::Yellow});
+    parts.object.SetActive(false);
+    RewardedVideoButton& offer = parts.object.Add<RewardedVideoButton>();
+    offer.AllowAd = true;
+    offer.AdText = std::move(text);
+    offer.Button = parts.button;
+    offer.BtnText = parts.label;
+    offer.BtnImage = parts.icon;
+    parts.object.SetActive(true);
+    return parts;
 }
 
 }  // namespace Kit

@@ -24,4 +24,7 @@ struct MetaButtonParts : ButtonParts {
 /// A green button that shows its text alone, its text beside a video, or a coin and the price.
 MetaButtonParts AddMetaButton(GameObject& parent, std::string name, const Box& box, const OfferTerms& terms);
 
+/// A yellow button with a video and a text, which is greyed out while no video is to be had.
+ButtonParts AddVideoButton(GameObject& parent, std::string name, const Box& box, std::string text);
+
 }  // namespace Kit

@@ -47,4 +47,12 @@ DialogParts AddDialog(GameObject& parent, std::string name, Layer layer, std::st
     return {canvas, panel, AddTitle(panel, std::move(title))};
 }
 
+DialogParts AddStage(GameObject& parent, std::string name, Layer layer, std::string title, Vec2 size) {
+    const DialogParts stage = AddDialog(parent, std::move(name), layer, std::move(title), size);
+    stage.panel.Get<Image>().SetEnabled(false);
+    // Nothing else hides the window beneath.
+    stage.canvas.Get<WindowAnimation>().Background->color.a = 0.92f;
+    return stage;
+}
+
 }  // namespace Kit

@@ -57,4 +57,7 @@ struct DialogParts {
 /// A titled panel over a dimmed screen, with the standard way of dropping in and out.
 DialogParts AddDialog(GameObject& parent, std::string name, Layer layer, std::string title, Vec2 size);
 
+/// The same without the board, for a prize that stands free on the dimmed screen.
+DialogParts AddStage(GameObject& parent, std::string name, Layer layer, std::string title, Vec2 size);
+
 }  // namespace Kit

@@ -3,8 +3,13 @@
 #include "content/kit/style.h"
 #include "content/scene/missions.h"
 #include "content/windows/missions_window.h"
+#include "content/windows/chest.h"
+#include "content/windows/more_lives.h"
+#include "content/windows/offers.h"
 #include "content/windows/overlays.h"
 #include "content/windows/privacy_notice.h"
+#include "content/windows/shop.h"
+#include "content/windows/wheel.h"
 #include "engine/scene/scene.h"
 #include "screens/ui_system.h"
 #include "screens/ui_utils.h"
@@ -42,4 +47,9 @@ void AddScreens() {
     AddOverlays(ui);
     AddMissionsWindow(ui);
     AddPrivacyNotice(ui);
+    AddShop(ui);
+    AddOffers(ui);
+    AddChest(ui);
+    AddWheel(ui);
+    AddMoreLives(ui);
 }

@@ -1,0 +1,6 @@
+#pragma once
+
+class UISystem;
+
+/// The shop.
+void AddShop(UISystem& ui);
