@@ -6,7 +6,7 @@ include(GoogleTest)
 sources_in(support_sources tests/support)
 add_library(test_support STATIC ${support_sources})
 target_include_directories(test_support PUBLIC tests)
-target_link_libraries(test_support PUBLIC driver GTest::gmock PRIVATE PkgConfig::Httplib)
+target_link_libraries(test_support PUBLIC driver level_checker GTest::gmock PRIVATE PkgConfig::Httplib)
 target_precompile_headers(test_support REUSE_FROM engine)
 
 # One program for each folder of tests. The game is full of singletons, so CTest gives every test a process.
