@@ -6,6 +6,8 @@
 #include "gameplay/game.h"
 #include "gameplay/game_manager.h"
 #include "gameplay/player/player_controller.h"
+#include "monetisation/ads_system.h"
+#include "monetisation/store_review_system.h"
 #include "screens/meta/game_powerups_system.h"
 #include "screens/meta/stars_system.h"
 
@@ -49,17 +51,17 @@ void Game::Update() {
 }
 
 void Game::ShowInterstitial() {
-    // LATER(ads): AdsSystem::instance().ShowVideo(AdType::VideoInterstitial, "admin", maxDelay 0,
-    // bypassSafeguards true).Forget();
+    AdsSystem::instance()
+        .ShowVideo(AdType::VideoInterstitial, "admin", 0, /*bypassSafeguards=*/true)
+        .Forget();
 }
 
 void Game::ShowRewarded() {
-    // LATER(ads): AdsSystem::instance().ShowVideo(AdType::VideoRewarded, "admin", maxDelay 0,
-    // bypassSafeguards true).Forget();
+    AdsSystem::instance().ShowVideo(AdType::VideoRewarded, "admin", 0, /*bypassSafeguards=*/true).Forget();
 }
 
 void Game::ShowBanner() {
-    // LATER(ads): AdsSystem::instance().ShowBanner("admin");
+    AdsSystem::instance().ShowBanner("admin");
 }
 
 void Game::AddPowerups() {
@@ -74,10 +76,9 @@ void Game::GodMode() {
     max_unlocked_level_idx.SetValue(kGodModeLevelIdx);
     V::State().Coins.Add(kGodModeCoins);
     V::State().MaxRevives.SetValue(kGodModeRevives);
-    // LATER(ads): AdsSystem::instance().DisableAdsForever();
+    AdsSystem::instance().DisableAdsForever();
 }
 
 void Game::RatingRequest() {
-    // LATER(ads): StoreReviewSystem::instance().RequestRatingIfNeeded(no preference for our dialog, force
-    // true).Forget();
+    StoreReviewSystem::instance().RequestRatingIfNeeded(std::nullopt, /*force=*/true).Forget();
 }

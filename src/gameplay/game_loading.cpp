@@ -12,6 +12,7 @@
 #include "gameplay/player/player_controller.h"
 #include "gameplay/themes/game_visuals.h"
 #include "gameplay/themes/theme_so.h"
+#include "monetisation/ads_system.h"
 #include "screens/meta/game_powerups_system.h"
 #include "screens/meta/stars_system.h"
 #include "services/audio/audio_system.h"
@@ -171,6 +172,6 @@ void Game::SnapCameraTo(Vec2 position) {
 
 void Game::LevelReady() {
     GameCentral::instance().Level_Ready(false);
-    // LATER(ads): AdsSystem::instance().ShowBanner("level_ready");
+    AdsSystem::instance().ShowBanner("level_ready");
     GameVisuals::Instance().LevelReady();
 }

@@ -6,6 +6,7 @@
 #include "gameplay/game.h"
 #include "gameplay/levels/level_generator.h"
 #include "gameplay/themes/theme_utils.h"
+#include "monetisation/ads_system.h"
 #include "screens/meta/game_regen_system.h"
 #include "services/analytics/vantrel_analytics.h"
 #include "services/audio/audio_system.h"
@@ -32,8 +33,9 @@ bool TryUseFreeChest() {
 }  // namespace
 
 void GameManager::Start() {
-    // LATER(ads): Game::Instance().TutorialActive.Bind(*this, [](bool active) { if (!active)
-    // AdsSystem::instance().InitBannerAds(); });
+    Game::Instance().TutorialActive.Bind(*this, [](bool active) {
+        if (!active) AdsSystem::instance().InitBannerAds();
+    });
     if (V::Conf().tutorial && InfraStateLogic::CurrentRunNumber() == 0) {
         GameRegenSystem::Instance().Chests().Value.Add(1);
     }
@@ -98,8 +100,7 @@ Task<> GameManager::PlayerDie() {
             co_return;
         }
     }
-    // LATER(ads): if (!InTutorial()) co_await AdsSystem::instance().ShowVideo(AdType::VideoInterstitial,
-    // "dont_revive");
+    if (!InTutorial()) co_await AdsSystem::instance().ShowVideoInterstitial("dont_revive");
     co_await LevelLost();
 }
 
@@ -119,8 +120,7 @@ Task<> GameManager::LevelLost() {
 }
 
 Task<> GameManager::LevelWon() {
-    // LATER(ads): if (!InTutorial()) co_await AdsSystem::instance().ShowVideo(AdType::VideoInterstitial,
-    // "on_level_won");
+    if (!InTutorial()) co_await AdsSystem::instance().ShowVideoInterstitial("on_level_won");
     Game& game = Game::Instance();
     OnLevelWon.Raise(game.PrettyLevelNum());
     // LATER(screens): if (V::Conf().ui_enabled) { const bool playNext = co_await

@@ -61,10 +61,14 @@ private:
         CompletionSource<PurchaseError> response = {};
     };
 
+    /// Null also for a product without a store id.
+    static const StoreProduct* FindProduct(const std::string& productName);
     void ListenToStore();
     void OnPurchaseCompleted(const StoreProduct& product);
+    void OnPurchaseRestored(const StoreProduct& product);
     void OnPurchaseFailed(const StoreProduct* product, const std::string& reason);
     void OnRestoreEnded(bool success);
+    bool IsBeingBought(const StoreProduct& product) const;
     void EndPurchase(const PurchaseError& response);
     bool IsOwnedAlready(const StoreProduct& product) const;
     Task<> RestoreWithDialogs(Ref<Button> button);

@@ -44,6 +44,8 @@ inline MediationAdUnits mediation_adUnits_android;
 inline MediationAdUnits mediation_adUnits_ios;
 inline NetworkAdUnits network_adUnits_android;
 inline NetworkAdUnits network_adUnits_ios;
+/// The device to which the second ad network serves test ads.
+inline std::string network_test_device_id;
 inline std::string attribution_app_guid_android;
 inline std::string attribution_app_guid_ios;
 /// The address of the privacy page.

@@ -18,6 +18,7 @@
 #include "foundation/state/infra_state_logic.h"
 #include "foundation/storage/storage_utils.h"
 #include "foundation/time/time_utils.h"
+#include "monetisation/iap_system.h"
 #include "platform/platform.h"
 #include "services/analytics/beacon_sender.h"
 #include "services/analytics/vantrel_analytics.h"
@@ -88,7 +89,8 @@ void VBase::EssentialInitEnd(const StateFactory& createState, const ConfigFactor
         GeoLocationUtils::RequestValue();
 
         auto engine = createConfig(ConfigUrl());
-        ::RemoteConfigBase::OnConfigBaseLoaded.Subscribe(*engine, [](ConfigBase*) { LogCurrentExperimentGroups(); });
+        ::RemoteConfigBase::OnConfigBaseLoaded.Subscribe(*engine,
+                                                         [](ConfigBase*) { LogCurrentExperimentGroups(); });
         SetRemoteConfigBase(std::move(engine));
         DebugX::MarkSet("Config.LocalReady");
 
@@ -112,7 +114,7 @@ void VBase::OnCorevoDeepLinkActivated(const std::string& url) {
 void VBase::Awake() {
     DebugX::AssertSet("VBase.EssentialInit");
     DebugX::Log("The bootstrap wakes");
-    // LATER(ads): IAPSystem::NetworkInit();
+    IAPSystem::NetworkInit();
     GetObject().KeepAcrossScenes();
     {
         const auto section = ProfilingUtils::ProfileSection("VBase.SyncInit.Sync");

@@ -70,9 +70,11 @@ void ApplyEditionTable(const std::string& identifier) {
     AppInfo::game_name = edition->title;
     AppInfo::android_package_name = LaunchSettings::Text("android_package_name", "com.vantrel." + identifier);
     AppInfo::attribution_app_guid_android = edition->attributionAppId;
-    if (edition->hasMediationKey) AppInfo::mediation_appKey_android = LaunchSettings::Text("mediation_app_key");
+    if (edition->hasMediationKey)
+        AppInfo::mediation_appKey_android = LaunchSettings::Text("mediation_app_key");
     AppInfo::mediation_adUnits_android = MediationAdUnitsOn("android");
     AppInfo::mediation_adUnits_ios = MediationAdUnitsOn("ios");
     AppInfo::network_adUnits_android = NetworkAdUnitsOn("android");
     AppInfo::network_adUnits_ios = NetworkAdUnitsOn("ios");
+    AppInfo::network_test_device_id = LaunchSettings::Text("ad_test_device_id");
 }
