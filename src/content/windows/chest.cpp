@@ -67,14 +67,13 @@ Canvas& AddOpenChest(GameObject& root) {
 Canvas& AddClaimReward(GameObject& root) {
     const auto stage = Kit::AddStage(root, "ClaimRewardCanvas", Kit::Layer::Claim, "You won!", {640, 900});
     ClaimRewardCanvas& window = stage.canvas.Add<ClaimRewardCanvas>();
-    window.Image = AddShowpiece(stage.panel, {0, 115}, 290, {});
+    window.Image = AddShowpiece(stage.panel, {0, 115}, 290, {}, kStageGlow);
     window.AmountText =
         AddLabel(stage.panel, "Amount", {.position = {0, -85}, .size = {500, 130}}, "", Kit::Heading(104));
 
     GameObject& buttons = AddBox(stage.panel, "Buttons", {.position = {0, -310}, .size = {400, 250}});
     buttons.Add<VerticalLayoutGroup>(LayoutOptions{.spacing = 20, .alignment = Anchor::kTop});
-    window.ClaimBtn = Kit::AddButton(buttons, "ClaimBtn", {.size = {400, 112}},
-                                     {.text = "Claim", .icon = Kit::Icon("check")})
+    window.ClaimBtn = Kit::AddButton(buttons, "ClaimBtn", {.size = {400, 112}}, {.text = "Claim"})
                           .OnClick(window, &ClaimRewardCanvas::ClickClaim)
                           .object;
     window.DoubleBtn = Kit::AddVideoButton(buttons, "DoubleBtn", {.size = {400, 112}}, "Double it")

@@ -16,9 +16,9 @@ constexpr Color kHeartGlow = Color::Hex(0xffa0b0);
 constexpr Box kOfferButton{.position = {138, -2}, .size = {228, 88}};
 
 /// A row that says what an offer gives, with room for its button on the right.
-GameObject& AddOfferRow(GameObject& panel, float y, std::string gives) {
+GameObject& AddOfferRow(GameObject& panel, float y, Sprite icon, std::string gives) {
     GameObject& row = Kit::AddRow(panel, "Offer", {.position = {0, y}, .size = {536, 120}});
-    Kit::AddIcon(row, "Icon", {-210, -2}, 80, Kit::Icon("heart"));
+    Kit::AddIcon(row, "Icon", {-210, -2}, 84, std::move(icon));
     AddLabel(row, "Gives", {.position = {-72, 0}, .size = {176, 90}}, std::move(gives),
              Kit::Body(34, Anchor::kLeft));
     return row;
@@ -36,11 +36,13 @@ Canvas& AddLivesOffer(GameObject& root) {
     window.RefillText = AddLabel(dialog.panel, "Timer", {.position = {72, -30}, .size = {220, 90}}, "",
                                  Kit::Body(32, Anchor::kLeft));
 
-    window.RefillCostText = Kit::AddButton(AddOfferRow(dialog.panel, -170, "Refill to 5"), "RefillBtn",
-                                           kOfferButton, {.text = "0", .icon = Kit::Icon("coin")})
-                                .OnClick(window, &GetMoreLivesCanvas::ClickBuyWithCoins)
-                                .label;
-    Kit::AddVideoButton(AddOfferRow(dialog.panel, -308, "One more"), "AdBtn", kOfferButton, "FREE")
+    window.RefillCostText =
+        Kit::AddButton(AddOfferRow(dialog.panel, -170, Kit::Icon("heart_pile"), "Refill to 5"), "RefillBtn",
+                       kOfferButton, {.text = "0", .icon = Kit::Icon("coin")})
+            .OnClick(window, &GetMoreLivesCanvas::ClickBuyWithCoins)
+            .label;
+    Kit::AddVideoButton(AddOfferRow(dialog.panel, -308, Kit::Icon("heart"), "One more"), "AdBtn",
+                        kOfferButton, "FREE")
         .OnClick(window, &GetMoreLivesCanvas::ClickWatchAd);
     Kit::AddCloseButton(dialog.panel, window);
     return dialog.canvas.Get<Canvas>();
@@ -54,8 +56,7 @@ Canvas& AddLivesFull(GameObject& root) {
     AddLabel(heart, "Lives", {.position = {0, 10}, .size = {140, 80}}, "MAX", Kit::Heading(54));
     AddLabel(dialog.panel, "Text", {.position = {0, -125}, .size = {500, 90}},
              "Your lives are full.\nOff to the maze!", Kit::Body());
-    Kit::AddButton(dialog.panel, "OkBtn", {.position = {0, -250}, .size = {320, 108}},
-                   {.text = "Great", .icon = Kit::Icon("check")})
+    Kit::AddButton(dialog.panel, "OkBtn", {.position = {0, -250}, .size = {320, 108}}, {.text = "Great"})
         .OnClick(window, [](VWindow& full) { full.Close(); });
     Kit::AddCloseButton(dialog.panel, window);
     return dialog.canvas.Get<Canvas>();

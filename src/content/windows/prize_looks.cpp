@@ -62,9 +62,10 @@ void KeepBreathing(GameObject& object) {
 
 Image& AddShowpiece(GameObject& parent, Vec2 position, float size, Sprite sprite, Color rays) {
     Kit::AddRays(parent, position, size * 1.85f, rays);
+    AddSparkles(parent, position, size * 1.5f);
     Image& picture = Kit::AddIcon(parent, "Showpiece", position, size, std::move(sprite));
     KeepBreathing(picture.GetObject());
-    AddSparkles(parent, position, size * 1.25f);
+
     return picture;
 }
 

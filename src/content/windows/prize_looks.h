@@ -4,6 +4,9 @@
 #include "engine/canvas/image.h"
 #include "engine/scene/game_object.h"
 
+/// For rays on the dimmed screen, where gold turns muddy.
+inline constexpr Color kStageGlow = Color::Hex(0xc9a6ff);
+
 /// Stars that twinkle here and there in a square of that side.
 void AddSparkles(GameObject& parent, Vec2 position, float size);
 

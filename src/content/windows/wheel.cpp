@@ -4,6 +4,7 @@
 
 #include "content/kit/widgets.h"
 #include "content/kit/windows.h"
+#include "content/windows/prize_looks.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/tween/tweens.h"
 #include "screens/ui_system.h"
@@ -88,7 +89,7 @@ void AddWheel(UISystem& ui) {
     wheel.PunchDuration = 0.8f;
     wheel.PunchVibrato = 6;
 
-    Kit::AddRays(stage.panel, kHub, 1100, Kit::kGold.WithAlpha(0.6f)).GetObject().SetSiblingIndex(0);
+    Kit::AddRays(stage.panel, kHub, 1100, kStageGlow).GetObject().SetSiblingIndex(0);
     AddImage(stage.panel, "Stand", {.position = kHub + Vec2{0, -365}, .size = {400, 200}},
              Kit::Icon("wheel_stand"));
     GameObject& disc =
