@@ -6,6 +6,8 @@
 #include "content/windows/chest.h"
 #include "content/windows/more_lives.h"
 #include "content/windows/offers.h"
+#include "content/windows/game_hud.h"
+#include "content/windows/level_windows.h"
 #include "content/windows/overlays.h"
 #include "content/windows/privacy_notice.h"
 #include "content/windows/shop.h"
@@ -52,4 +54,6 @@ void AddScreens() {
     AddChest(ui);
     AddWheel(ui);
     AddMoreLives(ui);
+    AddGameHud(ui);
+    AddLevelWindows(ui);
 }

@@ -112,7 +112,7 @@ public:
 
     /// One step of the tutorial: blurs `root` but for `target`, points the hand at the target's button and
     /// waits for its next click. An unfinished step is cleared first. The fades run on unscaled time. The
-    /// target is lifted where it stands, so let its window finish opening first.
+    /// target is lifted where it stands, so let its window finish opening first. A button that cannot be pressed is skipped.
     Task<> TutorialAction(Ref<GameObject> root, Ref<GameObject> target, TutorialOptions options = {});
     /// The same, waiting for `task` instead.
     Task<> TutorialAction(Ref<GameObject> root, Ref<GameObject> target, Task<> task,

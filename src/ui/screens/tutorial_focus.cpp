@@ -42,7 +42,8 @@ Task<> Refade(Tween& slot, Image& image, bool show, float seconds, Ease ease) {
 }  // namespace
 
 Task<> BaseUISystem::TutorialAction(Ref<GameObject> root, Ref<GameObject> target, TutorialOptions options) {
-    co_await TutorialAction(root, target, WaitForClick(ButtonOf(target)), options);
+    Button& button = ButtonOf(target);
+    if (button.interactable) co_await TutorialAction(root, target, WaitForClick(button), options);
 }
 
 Task<> BaseUISystem::TutorialAction(Ref<GameObject> root, Ref<GameObject> target, Task<> task,

@@ -1,0 +1,29 @@
+#include "screens/windows/level_start_canvas.h"
+
+#include <string>
+
+#include "engine/canvas/label.h"
+#include "gameplay/game.h"
+#include "gameplay/themes/theme_utils.h"
+#include "screens/meta/game_powerups_system.h"
+#include "screens/ui_utils.h"
+#include "screens/windows/level_window_parts.h"
+
+Task<> LevelStartCanvas::ClickBuyShield() {
+    if (!co_await Game::Instance().TrySpendCoins("buy_shield_level_start", ThemeUtils::ShieldCost(), true)) co_return;
+    UIUtils::PlayGetItemSound();
+    GamePowerupsSystem::Instance().AddPowerup(PowerupType::Shield, 1);
+}
+
+void LevelStartCanvas::Awake() {
+    VWindow::Awake();
+    GamePowerupsSystem::Instance().Shield().Amount.Bind(
+        *this, [this](int shields) { ShieldsCountText->text = std::to_string(shields); });
+    ShieldCostText->text = std::to_string(ThemeUtils::ShieldCost());
+}
+
+void LevelStartCanvas::OnEnable() {
+    VWindow::OnEnable();
+    LevelText->text = StageTitle();
+    ShowStars({Star1, Star2, Star3}, Game::Instance().CurrentLevelData().StarsCollected);
+}

@@ -1,0 +1,174 @@
+#include "screens/windows/level_won_canvas.h"
+
+#include <algorithm>
+#include <array>
+
+#include <fmt/core.h>
+
+#include "engine/canvas/button.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/label.h"
+#include "engine/canvas/rect_transform.h"
+#include "engine/canvas/slider.h"
+#include "engine/tween/tweens.h"
+#include "foundation/edition/v.h"
+#include "gameplay/game.h"
+#include "gameplay/themes/theme_utils.h"
+#include "monetisation/store_review_system.h"
+#include "screens/meta/game_powerups_system.h"
+#include "screens/meta/game_regen_system.h"
+#include "screens/meta/stars_system.h"
+#include "screens/ui_system.h"
+#include "screens/ui_utils.h"
+#include "screens/windows/level_window_parts.h"
+#include "screens/windows/meta_button.h"
+#include "services/audio/audio_system.h"
+#include "ui/tween/tween_extensions.h"
+
+namespace {
+
+constexpr int kBaseRewardCoins = 25;
+constexpr char kFillingSound[] = "ui-progressbar-filling";
+
+Tween Pulse(GameObject& object, float scale, float secondsEachWay) {
+    return Tweens::Scale(object, scale, secondsEachWay).SetEase(Ease::InOutSine).SetLoops(2, LoopType::Yoyo);
+}
+
+}  // namespace
+
+Task<> LevelWonCanvas::ClickOpenChest() {
+    return OpenChestWith(ChestBtn);
+}
+
+void LevelWonCanvas::OnEnable() {
+    VWindow::OnEnable();
+    const bool tutorial = Game::Instance().TutorialActive.Value();
+    LevelText->text = StageTitle();
+    DotsTitleText->text = ThemeUtils::DotsName() + " collected";
+    SetUpChestButton(tutorial);
+    BarsProgressMode->SetActive(true);
+    BarsCoinsMode->SetActive(false);
+
+    float& buttonX = MainButton->GetObject().localPosition.x;
+    if (!mainButtonX_) mainButtonX_ = buttonX;
+    buttonX = *mainButtonX_ + (tutorial ? 0 : MainButtonDistance);
+    CloseBtn->localScale = Vec2(tutorial ? 1 : 0);
+
+    Celebrate(tutorial).Forget();
+}
+
+void LevelWonCanvas::OnDisable() {
+    s_.Kill();
+    VWindow::OnDisable();
+}
+
+void LevelWonCanvas::OnClosed() {
+    Game::Instance().SaveLevelData();
+}
+
+void LevelWonCanvas::SetUpChestButton(bool tutorial) {
+    const bool coinsOnly = tutorial && Game::Instance().PrettyLevelNum() == 2;
+    const bool hasChest =
+        GameRegenSystem::Instance().Chests().Value.Value() > 0 || !V::State().BonusChestGranted.Value();
+    ChestBtn->AllowFree = !coinsOnly && hasChest;
+    ChestBtn->AllowAd = !coinsOnly;
+    ChestBtn->CoinsAmount = ThemeUtils::ChestdCost();
+    ChestBtn->Refresh();
+}
+
+Task<> LevelWonCanvas::Celebrate(bool tutorial) {
+    co_await EndWith(Showing());
+    UISystem& ui = UISystem::Instance();
+    if (tutorial) ui.DisableUIInput();
+
+    s_ = Sequence(*this);
+    AppendStars();
+    AppendDotsBar();
+    if (!tutorial) JoinButtons();
+    s_.Pause();
+
+    co_await WaitForOpened();
+    if (StoreReviewSystem::instance().CheckShouldShowRatingsRequest()) co_await ui.ShowRateUs();
+    s_.Play();
+    co_await TweenExtensions::GetAwaiter(s_);
+
+    if (!tutorial) co_return;
+    ui.EnableUIInput();
+    co_await GuidePlayer();
+}
+
+void LevelWonCanvas::AppendStars() {
+    ShowStars({Star1, Star2, Star3}, 0);
+    s_.AppendInterval(StarsDelay);
+
+    const std::array stars{Star1, Star2, Star3};
+    const int most = static_cast<int>(stars.size());
+    const int won = std::min(StarsSystem::Instance().CurrStarsCollectedInLevel, most);
+    for (int number = 1; number <= won; ++number) {
+        s_.AppendCallback([this, star = stars[number - 1], number] { DoStar(*star, number); });
+        if (number < most) s_.AppendInterval(StarsInterval);
+    }
+}
+
+void LevelWonCanvas::AppendDotsBar() {
+    Game& game = Game::Instance();
+    const bool claimed = game.CurrentLevelData().RewardClaimed;
+    DotsSliderArea->SetActive(!claimed);
+    if (claimed) return;
+
+    const auto dots = static_cast<float>(game.dotsCollectedInLevel);
+    const bool tookAll = game.dotsCollectedInLevel >= game.maxDotsInLevel;
+    const float share = tookAll ? 1 : dots / static_cast<float>(game.maxDotsInLevel);
+    BarsSlider->SetValue(0);
+    s_.AppendInterval(BarsSliderDelay)
+        .AppendCallback([] { AudioSystem::Play(kFillingSound); })
+        .Append(BarsSlider->TweenValue(share, std::min(dots / BarsSliderSpeed, BarsMaxDuration)).SetEase(Ease::Linear))
+        .AppendCallback([] { AudioSystem::Stop(kFillingSound); });
+    if (!tookAll) return;
+
+    s_.AppendCallback([] { AudioSystem::Play("ui-progressbar-full"); })
+        .AppendInterval(BarsSliderDelay2)
+        .AppendCallback([this] { GrantLevelReward(); })
+        .Append(Pulse(*BarsCoinsMode, CoinsScale, CoinsDuration));
+}
+
+void LevelWonCanvas::JoinButtons() {
+    s_.Join(Tweens::LocalMoveX(MainButton->GetObject(), *mainButtonX_, MainButtonDuration))
+        .Join(Tweens::Scale(*CloseBtn, 1, MainButtonDuration));
+}
+
+void LevelWonCanvas::DoStar(Image& star, int number) {
+    star.sprite = UIUtils::Instance().StarOn;
+    Pulse(star.GetObject(), star.GetObject().localScale.x * StarScaleAmount, StarScaleDuration);
+    AudioSystem::Play(fmt::format("ui-star-{}", number));
+}
+
+void LevelWonCanvas::GrantLevelReward() {
+    Game& game = Game::Instance();
+    const bool shield = game.CurrentLevelRewardIsShield();
+    BarsProgressMode->SetActive(false);
+    BarsCoinsMode->SetActive(true);
+    ShieldReward->SetActive(shield);
+    CoinsReward->SetActive(!shield);
+    if (shield) {
+        GamePowerupsSystem::Instance().AddPowerup(PowerupType::Shield);
+    } else {
+        const int coins = ThemeUtils::GetEconomyCoinsAmount(kBaseRewardCoins);
+        CoinsEarnedText->text = fmt::format("+{}", coins);
+        V::State().Coins.Add(coins);
+    }
+    UIUtils::PlayGetItemSound();
+    game.CurrentLevelData().RewardClaimed = true;
+}
+
+Task<> LevelWonCanvas::GuidePlayer() {
+    co_await EndWith(Showing());
+    UISystem& ui = UISystem::Instance();
+    const int level = Game::Instance().PrettyLevelNum();
+    if (level == 1 && ChestBtn->Button->interactable) {
+        co_await ui.TutorialAction(GetObject(), ChestBtn->GetObject());
+        co_await ui.WaitForOpenAndClose(ui.SpinWheelCanvas);
+    }
+    if (level <= 2) co_await ui.TutorialAction(GetObject(), CloseBtn);
+}
