@@ -22,8 +22,9 @@ namespace {
 constexpr int kTickFrames = 3;
 constexpr int kAmpleTicks = static_cast<int>(kAmpleWindowSec / Time::kFrameSec / kTickFrames + 0.5);
 constexpr int kMaxWaitTicks = 200;
-/// The clouds have cleared and the player has had a look by then.
-constexpr int kFirstDashFrame = 150;
+/// The clouds have cleared by then. The first dash also sets the shooters' beat, and this one wakes them
+/// midway between two of their looks at the clock, so that a few frames more or less change nothing.
+constexpr int kFirstDashFrame = 195;
 /// A dash is not blamed on one that came more than this many legs before it.
 constexpr size_t kMaxLegsBack = 6;
 constexpr size_t kMaxDeadEnds = 60;

@@ -16,7 +16,7 @@ public:
     void Enter(int levelNumber);
 
     /// Plays the level that was ready last, `shift` frames later than recorded, up to the moment of the win.
-    /// Returns what went wrong, or nothing for a win with every dot and star. The first dash is due 2.5 s
+    /// Returns what went wrong, or nothing for a win with every dot and star. The first dash is due 3.25 s
     /// into the level; a later call delays all of them, which only a level without moving dangers forgives.
     std::optional<std::string> Play(const Solution& solution, int shift = 0);
 
