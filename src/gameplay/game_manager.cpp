@@ -8,6 +8,7 @@
 #include "gameplay/themes/theme_utils.h"
 #include "monetisation/ads_system.h"
 #include "screens/meta/game_regen_system.h"
+#include "screens/ui_system.h"
 #include "services/analytics/vantrel_analytics.h"
 #include "services/audio/audio_system.h"
 #include "services/lifecycle/game_central.h"
@@ -51,27 +52,29 @@ Task<> GameManager::StartOfPlay() {
     // After a failure, a later fetch may still bring the levels.
     co_await LevelGenerator::Instance().WhenDataReady();
 
-    // LATER(screens): if (Game::Instance().PrettyMaxUnlockedLevelNum() != 1 && V::Conf().ui_enabled) {
-    // UISystem::Instance().ShowVisualLevelMap().Forget(); UISystem::Instance().ShowLobby(false, false, true);
-    // co_return; }
+    if (Game::Instance().PrettyMaxUnlockedLevelNum() != 1 && V::Conf().ui_enabled) {
+        UISystem::Instance().ShowVisualLevelMap().Forget();
+        UISystem::Instance().ShowLobby(false, false, true);
+        co_return;
+    }
     LevelStart(false, false).Forget();
 }
 
 Task<> GameManager::LevelStart(bool showStartScreen, bool fromLobby) {
     bool play = co_await EnsureHaveLivesToPlay();
     if (play && showStartScreen && !InTutorial()) {
-        // LATER(screens): play = co_await UISystem::Instance().ShowLevelStart(false);
+        play = co_await UISystem::Instance().ShowLevelStart(false);
     }
     if (!play) {
         if (!fromLobby) ExitGameToLobby(false, false).Forget();
         co_return;
     }
 
-    // LATER(screens): if (UISystem::Instance().IsLobbyOpen()) AudioSystem::StopMusic().Forget();
+    if (UISystem::Instance().IsLobbyOpen()) AudioSystem::StopMusic().Forget();
     if (fromLobby) {
-        // LATER(screens): UISystem::Instance().HideLobby().Forget();
-        // LATER(screens): co_await UISystem::Instance().StartCloudsTransition(true);
-        // LATER(screens): UISystem::Instance().HideVisualLevelMap().Forget();
+        UISystem::Instance().HideLobby().Forget();
+        co_await UISystem::Instance().StartCloudsTransition(true);
+        UISystem::Instance().HideVisualLevelMap().Forget();
     }
     try {
         co_await Game::Instance().LevelStart();
@@ -80,20 +83,20 @@ Task<> GameManager::LevelStart(bool showStartScreen, bool fromLobby) {
         Log::Warning(std::string("The level could not be loaded: ") + error.what());
         VantrelAnalytics::Exception("Game_LevelStart", std::current_exception());
     }
-    // LATER(screens): if (fromLobby) co_await UISystem::Instance().StopCloudsTransition();
-    // LATER(screens): UISystem::Instance().ShowGameHud();
+    if (fromLobby) co_await UISystem::Instance().StopCloudsTransition();
+    UISystem::Instance().ShowGameHud();
     AudioSystem::AutoPlayMusic("game");
 }
 
 Task<bool> GameManager::EnsureHaveLivesToPlay() {
-    // LATER(screens): if (!HasLives()) co_await UISystem::Instance().OpenGetMoreLives();
+    if (!HasLives()) co_await UISystem::Instance().OpenGetMoreLives();
     co_return HasLives();
 }
 
 Task<> GameManager::PlayerDie() {
     if (V::Conf().ui_enabled && (Game::Instance().RevivesLeft > 0 || InTutorial())) {
         GameCentral::instance().Level_InTrouble(0);
-        const bool revive = false;  // LATER(screens): = co_await UISystem::Instance().ShowRevive();
+        const bool revive = co_await UISystem::Instance().ShowRevive();
         if (revive) {
             GameCentral::instance().Level_RecoverFromTrouble();
             Game::Instance().Revive();
@@ -111,7 +114,7 @@ Task<> GameManager::LevelLost() {
         LevelStart(false, false).Forget();
         co_return;
     }
-    const bool replay = true;  // LATER(screens): = co_await UISystem::Instance().ShowLevelLost(false);
+    const bool replay = co_await UISystem::Instance().ShowLevelLost(false);
     if (replay) {
         LevelStart(true, false).Forget();
     } else {
@@ -123,27 +126,27 @@ Task<> GameManager::LevelWon() {
     if (!InTutorial()) co_await AdsSystem::instance().ShowVideoInterstitial("on_level_won");
     Game& game = Game::Instance();
     OnLevelWon.Raise(game.PrettyLevelNum());
-    // LATER(screens): if (V::Conf().ui_enabled) { const bool playNext = co_await
-    // UISystem::Instance().ShowLevelWon(false); co_await ExitGameToLobby(true, playNext); co_return; }
+    if (V::Conf().ui_enabled) {
+        const bool playNext = co_await UISystem::Instance().ShowLevelWon(false);
+        co_await ExitGameToLobby(true, playNext);
+        co_return;
+    }
 
     // There is no won window to save the records; a failed save must not stop the game.
     Log::Guarded([&game] { game.SaveLevelData(); });
     game.SwitchToNextLevel();
     LevelStart(false, false).Forget();
-    co_return;
 }
 
-Task<> GameManager::ExitGameToLobby(bool /*animateToNextLevel*/, bool /*autoPlayNextLevel*/) {
+Task<> GameManager::ExitGameToLobby(bool animateToNextLevel, bool autoPlayNextLevel) {
     AudioSystem::StopMusic().Forget();
-    // LATER(screens): UISystem::Instance().HideGameHud().Forget();
+    UISystem::Instance().HideGameHud().Forget();
     Game::Instance().PrepForTransition();
-    // LATER(screens): co_await UISystem::Instance().StartCloudsTransition(false);
+    co_await UISystem::Instance().StartCloudsTransition(false);
     Game::Instance().CloseLevel();
-    // LATER(screens): UISystem::Instance().ShowVisualLevelMap().Forget();
-    // LATER(screens): co_await UISystem::Instance().StopCloudsTransition();
-    // LATER(screens): UISystem::Instance().ShowLobby(animateToNextLevel, autoPlayNextLevel, false); then drop
-    // the co_return
-    co_return;
+    UISystem::Instance().ShowVisualLevelMap().Forget();
+    co_await UISystem::Instance().StopCloudsTransition();
+    UISystem::Instance().ShowLobby(animateToNextLevel, autoPlayNextLevel, false);
 }
 
 Task<bool> GameManager::GetApprovalToOpenChest(MetaButtonMode mode) {

@@ -2,11 +2,12 @@
 #include "gameplay/game.h"
 #include "screens/meta/game_powerups_system.h"
 #include "services/analytics/vantrel_analytics.h"
+#include "screens/ui_system.h"
 
 Task<bool> Game::TrySpendCoins(std::string /*source*/, int amount, bool askToGetMore) {
     IntStateProperty& coins = V::State().Coins;
     if (coins.Value() < amount && askToGetMore) {
-        // LATER(screens): co_await UISystem::Instance().ShowShop();
+        co_await UISystem::Instance().ShowShop();
     }
     co_return coins.SubtractIfPossible(amount);
 }

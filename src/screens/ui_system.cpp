@@ -2,7 +2,10 @@
 
 #include "foundation/edition/v.h"
 #include "gameplay/game.h"
+#include "screens/clouds_transition_canvas.h"
 #include "screens/coins_overlay_scope.h"
+#include "screens/lobby_canvas.h"
+#include "screens/map/level_map_canvas.h"
 #include "screens/meta/game_regen_system.h"
 #include "screens/windows/claim_reward_canvas.h"
 #include "ui/windows/v_window.h"
@@ -15,7 +18,11 @@ bool UISystem::IsLobbyOpen() const {
     return LobbyCanvas->GetObject().Get<VWindow>().state == VWindowState::Opened;
 }
 
-// LATER(screens): ShowLobby, StartCloudsTransition, StopCloudsTransition
+void UISystem::ShowLobby(bool animateToNextLevel, bool autoPlayNextLevel, bool initialOpen) {
+    ShowAndWait<::LobbyCanvas>(LobbyCanvas, [=](::LobbyCanvas& lobby) {
+        lobby.SetData(animateToNextLevel, autoPlayNextLevel, initialOpen);
+    }).Forget();
+}
 
 Task<> UISystem::HideLobby() {
     return CloseAndWait(LobbyCanvas);
@@ -27,6 +34,20 @@ Task<bool> UISystem::ShowVisualLevelMap() {
 
 Task<> UISystem::HideVisualLevelMap() {
     return CloseAndWait(VisualLevelMapCanvas);
+}
+
+LevelMapCanvas* UISystem::ShownLevelMap() const {
+    auto& map = VisualLevelMapCanvas->GetObject().Get<LevelMapCanvas>();
+    return map.IsActiveAndEnabled() ? &map : nullptr;
+}
+
+Task<> UISystem::StartCloudsTransition(bool up) {
+    CloudsTransition->GetObject().SetActive(true);
+    return CloudsTransition->Show(up);
+}
+
+Task<> UISystem::StopCloudsTransition() {
+    return CloudsTransition->Hide();
 }
 
 void UISystem::ShowGameHud() {

@@ -4,6 +4,7 @@
 #include "ui/screens/base_ui_system.h"
 
 class CloudsTransitionCanvas;
+class LevelMapCanvas;
 
 /// The game's screen manager: the one way in which the level loop and the screens open each other. A show
 /// answers the window's close result, after the close animation unless `waitForAnimation` is false.
@@ -42,6 +43,8 @@ public:
     Task<> HideLobby();
     Task<bool> ShowVisualLevelMap();
     Task<> HideVisualLevelMap();
+    /// Null while the map is hidden.
+    LevelMapCanvas* ShownLevelMap() const;
 
     /// Finishes when the clouds cover the screen; `up` is the way into a level.
     Task<> StartCloudsTransition(bool up);

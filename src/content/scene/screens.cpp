@@ -1,6 +1,9 @@
 #include "content/scene/screens.h"
 
 #include "content/kit/style.h"
+#include "content/windows/clouds.h"
+#include "content/windows/lobby.h"
+#include "content/windows/map/level_map.h"
 #include "content/scene/missions.h"
 #include "content/windows/missions_window.h"
 #include "content/windows/chest.h"
@@ -46,6 +49,9 @@ void AddScreens() {
     UISystem& ui = Scene::Create("UISystem").Add<UISystem>();
     // The lobby, the map and the windows count game time.
     ui.AutoFreezeTimeScale = false;
+    AddLevelMap(ui);
+    AddLobby(ui);
+    AddClouds(ui);
     AddOverlays(ui);
     AddMissionsWindow(ui);
     AddPrivacyNotice(ui);

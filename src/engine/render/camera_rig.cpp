@@ -33,7 +33,7 @@ void VirtualCamera::OnDisable() {
 void VirtualCamera::Follow() {
     const bool jump = std::exchange(jump_, false);
     if (!follow) return;
-    const Vec2 goal = glm::clamp(follow->Position() + followOffset, confines.min, confines.max);
+    const Vec2 goal = RestFor(follow->Position());
     const Vec2 lag = (GetObject().Position() - goal) * Vec2{LagKept(dampingSec.x), LagKept(dampingSec.y)};
     GetObject().SetPosition(jump ? goal : goal + glm::clamp(lag, -maxLag, maxLag));
 }

@@ -22,6 +22,9 @@ public:
     /// The height of what it sees, in world units.
     float fieldOfView = 20;
 
+    /// Where it comes to rest when following a target at that position.
+    Vec2 RestFor(Vec2 target) const { return glm::clamp(target + followOffset, confines.min, confines.max); }
+
     void OnEnable() override;
     void OnDisable() override;
 

@@ -1,0 +1,6 @@
+#pragma once
+
+class UISystem;
+
+/// The lobby, and the settings that its gear opens.
+void AddLobby(UISystem& ui);

@@ -1,0 +1,6 @@
+#pragma once
+
+class UISystem;
+
+/// The level map, which grows and shrinks with the levels sheet.
+void AddLevelMap(UISystem& ui);

@@ -1,0 +1,136 @@
+#include "engine/canvas/button.h"
+#include "engine/tween/tweens.h"
+#include "foundation/async/async_utils.h"
+#include "foundation/edition/v.h"
+#include "gameplay/game.h"
+#include "gameplay/game_manager.h"
+#include "monetisation/iap_system.h"
+#include "screens/lobby_canvas.h"
+#include "screens/map/level_map_canvas.h"
+#include "screens/ui_system.h"
+#include "services/audio/audio_system.h"
+#include "ui/tween/tween_extensions.h"
+
+namespace {
+
+constexpr int kShopTutorialStage = 1;
+constexpr int kMissionsTutorialStage = 2;
+constexpr int kFirstStageAfterTutorial = 3;
+constexpr float kVisitDelaySec = 0.2f;
+constexpr float kPlayTutorialDelaySec = 0.1f;
+constexpr float kFlyDelaySec = 0.1f;
+
+/// Switches the interface's input off, and on again however the scope is left.
+class InputOff {
+public:
+    InputOff() { ui_->DisableUIInput(); }
+    InputOff(const InputOff&) = delete;
+    InputOff& operator=(const InputOff&) = delete;
+    ~InputOff() {
+        if (ui_) ui_->EnableUIInput();
+    }
+
+private:
+    Ref<BaseUISystem> ui_ = BaseUISystem::Instance();
+};
+
+bool InTutorial() {
+    return Game::Instance().TutorialActive.Value();
+}
+
+bool InTutorialAt(int stage) {
+    return InTutorial() && Game::Instance().PrettyLevelNum() == stage;
+}
+
+/// A sheet that ends before the tutorial does ends the tutorial with it.
+bool IsPastTutorial() {
+    const Game& game = Game::Instance();
+    return game.PrettyLevelNum() >= kFirstStageAfterTutorial ||
+           game.PrettyMaxUnlockedLevelNum() > game.NumLevels();
+}
+
+bool IsRemoveAdsOfferDue() {
+    return Game::Instance().PrettyLevelNum() == V::Conf().remove_ads_notice_level_num &&
+           !IAPSystem::instance().NoAdsMarkedAsPurchased();
+}
+
+bool CanBePressed(const GameObject& target) {
+    const Button* button = target.FindInChildren<Button>();
+    return button && button->IsActiveAndEnabled() && button->interactable;
+}
+
+}  // namespace
+
+void LobbyCanvas::SetData(bool animateToNextLevel, bool autoPlayNextLevel, bool initialOpen) {
+    if (!lobbyOpen_) LobbyEnter(animateToNextLevel, autoPlayNextLevel, initialOpen).Forget();
+}
+
+Task<> LobbyCanvas::LobbyEnter(bool animateToNextLevel, bool autoPlayNextLevel, bool /*initialOpen*/) {
+    co_await EndWith(Showing());
+    UISystem& ui = UISystem::Instance();
+    {
+        const InputOff inputOff;
+        UpdateCurrentLevelInfo();
+        UpdateShopAlert();
+        co_await WaitForOpened();
+        co_await HandleLevelUpProgress();
+
+        if (InTutorialAt(kShopTutorialStage)) co_await TutorialVisit(ShopBtn, ui.ShopCanvas);
+        if (InTutorialAt(kMissionsTutorialStage)) co_await TutorialVisit(MissionsBtn, ui.MissionCanvas);
+        if (animateToNextLevel) {
+            co_await MoveToNextLevel();
+            if (IsRemoveAdsOfferDue()) co_await ui.ShowRemoveAds();
+        }
+        if (autoPlayNextLevel && !InTutorial()) ClickPlay();
+        if (IsPastTutorial()) CompleteTutorial();
+    }
+    if (InTutorial()) co_await PlayTutorial();
+    lobbyOpen_ = IsActiveAndEnabled();
+}
+
+Task<> LobbyCanvas::TutorialVisit(Ref<GameObject> button, Ref<Canvas> window) {
+    co_await EndWith(Showing());
+    co_await AsyncUtils::WaitForSeconds(kVisitDelaySec);
+    if (!CanBePressed(*button)) co_return;
+
+    UISystem& ui = UISystem::Instance();
+    ui.EnableUIInput();
+    // Waiting from before the press, since the hand takes a moment to leave.
+    const Task<> visit = ui.WaitForOpenAndClose(window);
+    co_await ui.TutorialAction(GetObject(), button);
+    co_await visit;
+    ui.DisableUIInput();
+}
+
+Task<> LobbyCanvas::MoveToNextLevel() {
+    LevelMapCanvas* map = UISystem::Instance().ShownLevelMap();
+    if (!map) return FlyToNextLevel();
+    Game::Instance().SwitchToNextLevel();
+    const int stage = Game::Instance().PrettyLevelNum();
+    return map->HasLevelButton(stage) ? map->AnimateToLevel(stage) : Task<>();
+}
+
+Task<> LobbyCanvas::FlyToNextLevel() {
+    GameObject& group = *LevelGroupFly;
+    const Sequence flight = Sequence(*this)
+                                .AppendInterval(kFlyDelaySec)
+                                .AppendCallback([] { AudioSystem::Play("ui-new-level-unlocked"); })
+                                .Append(Tweens::LocalMoveX(group, -FlyDistance, FlyDuraiton).SetEase(Ease::InQuad))
+                                .AppendCallback([this] {
+                                    Game::Instance().SwitchToNextLevel();
+                                    LevelGroupFly->localPosition.x = FlyDistance;
+                                })
+                                .Append(Tweens::LocalMoveX(group, 0, FlyDuraiton).SetEase(Ease::OutQuad));
+    return TweenExtensions::GetAwaiter(flight);
+}
+
+Task<> LobbyCanvas::PlayTutorial() {
+    co_await EndWith(Showing());
+    co_await AsyncUtils::WaitForSeconds(kPlayTutorialDelaySec);
+    if (IsLeaving()) co_return;
+    if (LevelMapCanvas* map = UISystem::Instance().ShownLevelMap()) {
+        co_await map->PlayButtonTutorial();
+    } else if (CanBePressed(*PlayBtn)) {
+        co_await UISystem::Instance().TutorialAction(GetObject(), PlayBtn);
+    }
+}
