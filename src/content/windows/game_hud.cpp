@@ -3,9 +3,10 @@
 #include <string>
 
 #include "content/kit/buttons.h"
-#include "content/kit/flourishes.h"
 #include "content/kit/widgets.h"
+#include "content/windows/hero_dialog.h"
 #include "content/windows/settings_rows.h"
+#include "content/windows/stars.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/layout_group.h"
 #include "engine/tween/tweens.h"
@@ -32,13 +33,14 @@ constexpr Vec2 kMenuButtonSize{250, 108};
 void AddStars(GameObject& canvas, GameHudCanvas& hud) {
     const Box box{.position = {0, -52}, .size = {204, 56}, .anchor = Anchor::kTop};
     GameObject& tray = AddImage(canvas, "Stars", box, Kit::kShade.WithAlpha(0.45f), 28).GetObject();
-    hud.Stars1 = Kit::AddStar(tray, "Star1", {-64, 2}, 62);
-    hud.Stars2 = Kit::AddStar(tray, "Star2", {0, 2}, 62);
-    hud.Stars3 = Kit::AddStar(tray, "Star3", {64, 2}, 62);
+    hud.Stars1 = AddStar(tray, "Star1", {-64, 2}, 62);
+    hud.Stars2 = AddStar(tray, "Star2", {0, 2}, 62);
+    hud.Stars3 = AddStar(tray, "Star3", {64, 2}, 62);
 }
 
 GameObject& AddPowerupButton(GameObject& row, std::string name) {
-    const auto button = Kit::AddButton(row, std::move(name), {.size = {100, 104}}, {.icon = Icon("shield"), .tone = Tone::Purple});
+    const auto button = Kit::AddButton(row, std::move(name), {.size = {100, 104}},
+                                       {.icon = Icon("shield"), .tone = Tone::Purple});
     button.object.SetActive(false);
     GamehudPowerupItem& item = button.object.Add<GamehudPowerupItem>();
     item.Icon = button.icon;
@@ -57,7 +59,8 @@ void AddPowerups(GameObject& canvas, GameHudCanvas& hud) {
 
     GameObject& timer = AddBox(canvas, "PowerupTimer", kPowerupsBox);
     hud.PowerupTimerArea = timer;
-    hud.PowerupSlider = Kit::AddProgressBar(timer, "TimeLeft", {.position = {130, -14}, .size = {200, 34}}, Kit::kBlue);
+    hud.PowerupSlider =
+        Kit::AddProgressBar(timer, "TimeLeft", {.position = {130, -14}, .size = {200, 34}}, Kit::kBlue);
     hud.PowerupIcon = Kit::AddIcon(timer, "Icon", {20, -14}, 72, Icon("shield"));
 }
 
@@ -82,12 +85,18 @@ void AddSwipingHand(GameObject& parent, Vec2 position) {
     constexpr float kReach = 50;
     AddImage(parent, "Trace", {.position = position + Vec2{-8, 38}, .size = {2 * kReach + 24, 16}},
              Colors::kWhite.WithAlpha(0.35f), 8);
-    GameObject& hand = Kit::AddIcon(parent, "Hand", position + Vec2{-kReach, -4}, 96, Icon("hand")).GetObject();
-    Tweens::LocalMoveX(hand, position.x + kReach, 0.8f).SetEase(Ease::InOutQuart).SetLoops(Tween::kForever, LoopType::Yoyo);
+    GameObject& hand =
+        Kit::AddIcon(parent, "Hand", position + Vec2{-kReach, -4}, 96, Icon("hand")).GetObject();
+    Tweens::LocalMoveX(hand, position.x + kReach, 0.8f)
+        .SetEase(Ease::InOutQuart)
+        .SetLoops(Tween::kForever, LoopType::Yoyo);
 }
 
 void AddMoveHint(GameObject& canvas) {
-    const Box box{.position = {0, Kit::kBannerHeight + 16}, .size = {456, 196}, .anchor = Anchor::kBottom, .pivot = Anchor::kBottom};
+    const Box box{.position = {0, Kit::kBannerHeight + 16},
+                  .size = {456, 196},
+                  .anchor = Anchor::kBottom,
+                  .pivot = Anchor::kBottom};
     GameObject& card = AddImage(canvas, "MoveHint", box, Kit::kShade.WithAlpha(0.8f), 30).GetObject();
     card.SetActive(false);
     card.Add<CanvasGroup>().blocksRaycasts = false;
@@ -116,14 +125,15 @@ GameHudCanvas& AddHud(GameObject& root) {
 }
 
 GameObject& AddButtonRow(GameObject& panel) {
-    GameObject& row = AddBox(panel, "Buttons", {.position = {0, 104}, .size = {520, 108}, .anchor = Anchor::kBottom});
+    GameObject& row =
+        AddBox(panel, "Buttons", {.position = {0, 104}, .size = {520, 108}, .anchor = Anchor::kBottom});
     row.Add<HorizontalLayoutGroup>(LayoutOptions{.spacing = 16});
     return row;
 }
 
 Canvas& AddPauseMenu(GameObject& root, GameHudCanvas& hud) {
     const auto [canvas, panel, title] =
-        Kit::AddHeroDialog(root, "GameMenuCanvas", Layer::Menus, "", {600, 590}, Kit::Mood::Dozing);
+        AddHeroDialog(root, "GameMenuCanvas", Layer::Menus, "", {600, 590}, Mood::Dozing);
     GameMenuCanvas& menu = canvas.Add<GameMenuCanvas>();
     menu.TitleText = title;
     AddSettingsRows(panel, {0, 50});
@@ -141,15 +151,16 @@ Canvas& AddPauseMenu(GameObject& root, GameHudCanvas& hud) {
 }
 
 Canvas& AddExitConfirmation(GameObject& root) {
-    const auto [canvas, panel, title] =
-        Kit::AddHeroDialog(root, "ConfirmExitCanvas", Layer::Menus, "Leave the level?", {600, 440}, Kit::Mood::Drooping);
+    const auto [canvas, panel, title] = AddHeroDialog(root, "ConfirmExitCanvas", Layer::Menus,
+                                                      "Leave the level?", {600, 440}, Mood::Drooping);
     VWindow& window = canvas.Add<ConfirmExitCanvas>();
     Kit::AddIcon(panel, "Heart", {-180, 50}, 130, Icon("heart_broken"));
     AddLabel(panel, "Warning", {.position = {80, 50}, .size = {340, 150}},
              "Once you have made a move, leaving costs a life.", Kit::Body(32, Anchor::kLeft));
 
     GameObject& buttons = AddButtonRow(panel);
-    Kit::AddButton(buttons, "LeaveBtn", {.size = kMenuButtonSize}, {.text = "Leave", .icon = Icon("home"), .tone = Tone::Red})
+    Kit::AddButton(buttons, "LeaveBtn", {.size = kMenuButtonSize},
+                   {.text = "Leave", .icon = Icon("home"), .tone = Tone::Red})
         .OnClick(window, [](VWindow& shown) { shown.Close(true); });
     Kit::AddButton(buttons, "StayBtn", {.size = kMenuButtonSize}, {.text = "Stay", .icon = Icon("play")})
         .OnClick(window, [](VWindow& shown) { shown.Close(false); });

@@ -4,11 +4,12 @@
 #include <tuple>
 
 #include "content/kit/buttons.h"
-#include "content/kit/flourishes.h"
 #include "content/kit/meta_button.h"
 #include "content/kit/widgets.h"
+#include "content/windows/hero_dialog.h"
+#include "content/windows/prize_looks.h"
+#include "content/windows/stars.h"
 #include "engine/canvas/layout_group.h"
-#include "foundation/edition/v.h"
 #include "screens/ui_system.h"
 #include "screens/windows/level_lost_canvas.h"
 #include "screens/windows/level_revive_canvas.h"
@@ -20,7 +21,6 @@ namespace {
 
 using Kit::Icon;
 using Kit::Layer;
-using Kit::Mood;
 using Kit::Tone;
 
 constexpr float kPanelWidth = 600;
@@ -28,22 +28,14 @@ constexpr Vec2 kRowSize{520, 124};
 constexpr Box kMainButtonBox{.position = {0, 106}, .size = {400, 112}, .anchor = Anchor::kBottom};
 constexpr Box kRowButtonBox{.position = {-116, -2}, .size = {200, 88}, .anchor = Anchor::kRight};
 
-GameObject& AddPlainClose(GameObject& panel, VWindow& window) {
-    return Kit::AddCloseButton(panel).OnClick(window, [](VWindow& shown) { shown.Close(false); }).object;
-}
-
-/// The balance above the shade, for a window that takes or gives coins.
-void AddBalance(GameObject& canvas) {
-    Label& count = Kit::AddCounter(canvas, "Coins", Kit::kCoinCounterBox, Icon("coin"));
-    V::State().Coins.Bind(count, [&count](int coins) { count.text = std::to_string(coins); });
-}
-
 /// A picture with a name and a remark, which leaves room for a button at `kRowButtonBox`.
-GameObject& AddOfferRow(GameObject& parent, Vec2 position, Sprite picture, const std::string& name, std::string remark) {
+GameObject& AddOfferRow(GameObject& parent, Vec2 position, Sprite picture, const std::string& name,
+                        std::string remark) {
     GameObject& row = Kit::AddRow(parent, name + "Row", {.position = position, .size = kRowSize});
     Kit::AddIcon(row, "Icon", {-196, 0}, 104, std::move(picture));
     AddLabel(row, "Name", {.position = {-45, 16}, .size = {170, 44}}, name, Kit::Body(34, Anchor::kLeft));
-    AddLabel(row, "Remark", {.position = {-45, -22}, .size = {170, 32}}, std::move(remark), Kit::Body(24, Anchor::kLeft))
+    AddLabel(row, "Remark", {.position = {-45, -22}, .size = {170, 32}}, std::move(remark),
+             Kit::Body(24, Anchor::kLeft))
         .color = Kit::kFaintText;
     return row;
 }
@@ -51,62 +43,69 @@ GameObject& AddOfferRow(GameObject& parent, Vec2 position, Sprite picture, const
 template <class Window>
 MetaButton& AddChestOffer(GameObject& parent, Vec2 position, Window& window) {
     GameObject& row = AddOfferRow(parent, position, Icon("chest"), "Chest", "Spin for a prize");
-    const auto button = Kit::AddMetaButton(row, "ChestBtn", kRowButtonBox, {.text = "Open", .allowAd = true, .allowCoins = true});
+    const auto button = Kit::AddMetaButton(row, "ChestBtn", kRowButtonBox,
+                                           {.text = "Open", .allowAd = true, .allowCoins = true});
     button.OnClick(window, &Window::ClickOpenChest);
     return button.meta;
 }
 
 Canvas& AddLevelStart(GameObject& root) {
     const auto [canvas, panel, title] =
-        Kit::AddHeroDialog(root, "LevelStartCanvas", Layer::LevelWindows, "", {kPanelWidth, 620}, Mood::Ready);
+        AddHeroDialog(root, "LevelStartCanvas", Layer::LevelWindows, "", {kPanelWidth, 620}, Mood::Ready);
     LevelStartCanvas& window = canvas.Add<LevelStartCanvas>();
     window.LevelText = title;
-    std::tie(window.Star1, window.Star2, window.Star3) = std::tuple_cat(Kit::AddStarArch(panel, {0, 140}));
+    std::tie(window.Star1, window.Star2, window.Star3) = AddStarArch(panel, {0, 140});
 
     GameObject& row = AddOfferRow(panel, {0, -44}, Icon("shield"), "Shield", "Blocks one hit");
-    GameObject& stock = Kit::AddPill(row, "Stock", {.position = {-164, -32}, .size = {52, 44}}, Kit::kBlue).GetObject();
+    GameObject& stock =
+        Kit::AddPill(row, "Stock", {.position = {-164, -32}, .size = {52, 44}}, Kit::kBlue).GetObject();
     window.ShieldsCountText = AddLabel(stock, "Count", {.size = {38, 36}}, "", Kit::Heading(26));
-    window.ShieldCostText =
-        Kit::AddButton(row, "BuyShieldBtn", kRowButtonBox, {.text = "0", .icon = Icon("coin"), .tone = Tone::Yellow})
-            .OnClick(window, &LevelStartCanvas::ClickBuyShield)
-            .label;
+    window.ShieldCostText = Kit::AddButton(row, "BuyShieldBtn", kRowButtonBox,
+                                           {.text = "0", .icon = Icon("coin"), .tone = Tone::Yellow})
+                                .OnClick(window, &LevelStartCanvas::ClickBuyShield)
+                                .label;
 
     Kit::AddButton(panel, "PlayBtn", kMainButtonBox, {.text = "Play", .icon = Icon("play")})
         .OnClick(window, &LevelStartCanvas::ClickPlay);
-    AddPlainClose(panel, window);
-    AddBalance(canvas);
+    Kit::AddCloseButton(panel, window);
+    AddCoinBalance(canvas);
     return canvas.Get<Canvas>();
 }
 
 void AddReviveTimer(GameObject& panel, LevelReviveCanvas& window) {
     constexpr float kSize = 250;
     constexpr float kRingWidth = 30;
-    GameObject& dial = Kit::AddPill(panel, "Dial", {.position = {0, 90}, .size = Vec2(kSize)}, Kit::kWell).GetObject();
+    GameObject& dial =
+        Kit::AddPill(panel, "Dial", {.position = {0, 90}, .size = Vec2(kSize)}, Kit::kWell).GetObject();
     window.TimerImage = AddImage(dial, "Timer", {.size = Vec2(kSize - 8)}, Kit::kGold, kSize);
     Kit::AddPill(dial, "Face", {.size = Vec2(kSize - 2 * kRingWidth)}, Colors::kWhite);
     // What is left when the heart has faded.
     Kit::AddIcon(dial, "BrokenHeart", {0, -4}, 112, Icon("heart_broken"));
     window.HeartImage = Kit::AddIcon(dial, "Heart", {0, -4}, 136, Icon("heart"));
-    Kit::KeepThrobbing(window.HeartImage->GetObject(), 1.1f, 0.4f);
+    KeepBreathing(window.HeartImage->GetObject());
 }
 
 Canvas& AddLevelRevive(GameObject& root) {
-    const auto [canvas, panel, title] = Kit::AddHeroDialog(root, "LevelReviveCanvas", Layer::LevelWindows,
-                                                           "Keep going?", {kPanelWidth, 600}, Mood::Dazed);
+    const auto [canvas, panel, title] = AddHeroDialog(root, "LevelReviveCanvas", Layer::LevelWindows,
+                                                      "Keep going?", {kPanelWidth, 600}, Mood::Dazed);
     LevelReviveCanvas& window = canvas.Add<LevelReviveCanvas>();
     AddReviveTimer(panel, window);
-    window.RevivesLeftText = AddLabel(panel, "RevivesLeft", {.position = {0, -82}, .size = {480, 60}}, "", Kit::Heading(42));
+    window.RevivesLeftText =
+        AddLabel(panel, "RevivesLeft", {.position = {0, -82}, .size = {480, 60}}, "", Kit::Heading(42));
 
-    const auto half = [](float x) { return Box{.position = {x, 106}, .size = {250, 112}, .anchor = Anchor::kBottom}; };
-    const auto coins = Kit::AddButton(panel, "CoinsBtn", half(-133), {.text = "0", .icon = Icon("coin"), .tone = Tone::Yellow});
+    const auto half = [](float x) {
+        return Box{.position = {x, 106}, .size = {250, 112}, .anchor = Anchor::kBottom};
+    };
+    const auto coins = Kit::AddButton(panel, "CoinsBtn", half(-133), {.text = "0", .icon = Icon("coin")});
     window.CoinsBtn = coins.OnClick(window, &LevelReviveCanvas::ClickSpendCoins).object;
     window.ReviveCostText = coins.label;
-    window.AdBtn = Kit::AddButton(panel, "AdBtn", half(133), {.text = "Free", .icon = Icon("video")})
+    window.AdBtn = Kit::AddVideoButton(panel, "AdBtn", half(133), "Free")
                        .OnClick(window, &LevelReviveCanvas::ClickWatchAd)
                        .object;
-    window.TutorialBtn = Kit::AddButton(panel, "TutorialBtn", kMainButtonBox, {.text = "Continue", .icon = Icon("play")})
-                             .OnClick(window, &LevelReviveCanvas::ClickFreeContinue)
-                             .object;
+    window.TutorialBtn =
+        Kit::AddButton(panel, "TutorialBtn", kMainButtonBox, {.text = "Continue", .icon = Icon("play")})
+            .OnClick(window, &LevelReviveCanvas::ClickFreeContinue)
+            .object;
     window.CloseBtn = Kit::AddCloseButton(panel).OnClick(window, &LevelReviveCanvas::DontRevive).object;
 
     Button& background = canvas.Find("Shade")->Add<Button>();
@@ -118,19 +117,20 @@ Canvas& AddLevelRevive(GameObject& root) {
 
 Canvas& AddLevelLost(GameObject& root) {
     const auto [canvas, panel, title] =
-        Kit::AddHeroDialog(root, "LevelLostCanvas", Layer::LevelWindows, "", {kPanelWidth, 660}, Mood::Drooping);
+        AddHeroDialog(root, "LevelLostCanvas", Layer::LevelWindows, "", {kPanelWidth, 660}, Mood::Drooping);
     LevelLostCanvas& window = canvas.Add<LevelLostCanvas>();
     window.LevelText = title;
     AddLabel(panel, "Verdict", {.position = {0, 222}, .size = {480, 56}}, "Not this time!", Kit::Body(42));
     Kit::AddIcon(panel, "Heart", {-90, 104}, 160, Icon("heart_broken"));
-    window.LivesText = AddLabel(panel, "Lives", {.position = {88, 124}, .size = {150, 110}}, "", Kit::Heading(88));
+    window.LivesText =
+        AddLabel(panel, "Lives", {.position = {88, 124}, .size = {150, 110}}, "", Kit::Heading(88));
     AddLabel(panel, "LivesCaption", {.position = {88, 54}, .size = {170, 40}}, "lives left", Kit::Body(30));
 
     window.ChestBtn = AddChestOffer(panel, {0, -64}, window);
     Kit::AddButton(panel, "ReplayBtn", kMainButtonBox, {.text = "Replay", .icon = Icon("replay")})
         .OnClick(window, &LevelLostCanvas::ClickReplay);
-    AddPlainClose(panel, window);
-    AddBalance(canvas);
+    Kit::AddCloseButton(panel, window);
+    AddCoinBalance(canvas);
     return canvas.Get<Canvas>();
 }
 
@@ -145,7 +145,8 @@ Label& AddPrize(GameObject& parent, std::string name, Sprite picture, std::strin
 void AddDotsBar(GameObject& parent, LevelWonCanvas& window) {
     GameObject& area = AddBox(parent, "Dots", {.size = {kRowSize.x, 116}});
     window.DotsSliderArea = area;
-    window.DotsTitleText = AddLabel(area, "Title", {.position = {0, 38}, .size = {460, 40}}, "", Kit::Body(30));
+    window.DotsTitleText =
+        AddLabel(area, "Title", {.position = {0, 38}, .size = {460, 40}}, "", Kit::Body(30));
 
     const Box bar{.position = {0, -18}, .size = {440, 52}};
     window.BarsSlider = Kit::AddProgressBar(area, "Progress", bar);
@@ -161,38 +162,41 @@ void AddDotsBar(GameObject& parent, LevelWonCanvas& window) {
 
 Canvas& AddLevelWon(GameObject& root) {
     const auto [canvas, panel, title] =
-        Kit::AddHeroDialog(root, "LevelWonCanvas", Layer::LevelWindows, "", {kPanelWidth, 730}, Mood::Cheering);
+        AddHeroDialog(root, "LevelWonCanvas", Layer::LevelWindows, "", {kPanelWidth, 730}, Mood::Cheering);
     LevelWonCanvas& window = canvas.Add<LevelWonCanvas>();
     window.LevelText = title;
 
     // The others close up where the dots are left out.
     GameObject& results = AddBox(panel, "Results", {.position = {0, 54}, .size = {kRowSize.x, 460}});
     results.Add<VerticalLayoutGroup>(LayoutOptions{.spacing = 16});
-    std::tie(window.Star1, window.Star2, window.Star3) = std::tuple_cat(Kit::AddStarArch(results, {0, 0}));
+    std::tie(window.Star1, window.Star2, window.Star3) = AddStarArch(results, {0, 0});
     AddDotsBar(results, window);
     window.ChestBtn = AddChestOffer(results, {0, 0}, window);
 
-    window.MainButton = Kit::AddButton(panel, "ContinueBtn", kMainButtonBox, {.text = "Continue", .icon = Icon("play")})
-                            .OnClick(window, &LevelWonCanvas::ClickContinue)
-                            .object.Get<RectTransform>();
-    window.CloseBtn = AddPlainClose(panel, window);
-    AddBalance(canvas);
+    window.MainButton =
+        Kit::AddButton(panel, "ContinueBtn", kMainButtonBox, {.text = "Continue", .icon = Icon("play")})
+            .OnClick(window, &LevelWonCanvas::ClickContinue)
+            .object.Get<RectTransform>();
+    window.CloseBtn = Kit::AddCloseButton(panel, window).object;
+    AddCoinBalance(canvas);
     return canvas.Get<Canvas>();
 }
 
 Canvas& AddLevelUp(GameObject& root) {
     const auto [canvas, panel, title] =
-        Kit::AddHeroDialog(root, "LevelUpCanvas", Layer::LevelUp, "LEVEL UP!", {kPanelWidth, 620}, Mood::Cheering);
+        AddHeroDialog(root, "LevelUpCanvas", Layer::LevelUp, "LEVEL UP!", {kPanelWidth, 620}, Mood::Cheering);
     LevelUpCanvas& window = canvas.Add<LevelUpCanvas>();
     Kit::AddRays(panel, {0, 98}, 340);
     GameObject& medal = Kit::AddIcon(panel, "Medal", {0, 84}, 290, Icon("medal")).GetObject();
-    Kit::KeepThrobbing(medal, 1.04f, 0.6f);
-    window.LevelText = AddLabel(medal, "Level", {.position = {0, 24}, .size = {120, 110}}, "", Kit::Heading(88));
-    AddLabel(panel, "Gift", {.position = {0, -96}, .size = {500, 50}}, "You have earned a chest!", Kit::Body(36));
+    KeepBreathing(medal);
+    window.LevelText =
+        AddLabel(medal, "Level", {.position = {0, 24}, .size = {120, 110}}, "", Kit::Heading(88));
+    AddLabel(panel, "Gift", {.position = {0, -96}, .size = {500, 50}}, "You have earned a chest!",
+             Kit::Body(36));
 
     Kit::AddButton(panel, "ChestBtn", kMainButtonBox, {.text = "Open", .icon = Icon("chest")})
         .OnClick(window, &LevelUpCanvas::ClickOpenChest);
-    AddPlainClose(panel, window);
+    Kit::AddCloseButton(panel, window);
     return canvas.Get<Canvas>();
 }
 

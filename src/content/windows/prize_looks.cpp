@@ -10,16 +10,13 @@
 #include "engine/tween/tweens.h"
 #include "foundation/edition/v.h"
 
-namespace {
-
-void AddParticles(GameObject& parent, std::string name, Vec2 position, ParticleSettings settings) {
+ParticleSystem& AddParticles(GameObject& parent, std::string name, Vec2 position, ParticleSettings settings) {
     GameObject& object = AddBox(parent, std::move(name), {.position = position});
     settings.localSpace = true;
-    object.Add<ParticleSystem>(std::move(settings));
+    ParticleSystem& particles = object.Add<ParticleSystem>(std::move(settings));
     object.Add<RendererOnCanvas>();
+    return particles;
 }
-
-}  // namespace
 
 void AddSparkles(GameObject& parent, Vec2 position, float size) {
     AddParticles(parent, "Sparkles", position,
