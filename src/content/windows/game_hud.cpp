@@ -97,7 +97,7 @@ void AddMoveHint(GameObject& canvas) {
                   .size = {456, 196},
                   .anchor = Anchor::kBottom,
                   .pivot = Anchor::kBottom};
-    GameObject& card = AddImage(canvas, "MoveHint", box, Kit::kShade.WithAlpha(0.8f), 30).GetObject();
+    GameObject& card = AddImage(canvas, "MoveHint", box, Kit::kShade.WithAlpha(0.9f), 30).GetObject();
     card.SetActive(false);
     card.Add<CanvasGroup>().blocksRaycasts = false;
     canvas.Add<MoveHint>().Card = card;

@@ -16,6 +16,8 @@ namespace {
 constexpr float kHeroSize = 290;
 // The panel stands this far below the middle, so that it is centred together with the hero.
 constexpr float kPanelDrop = 95;
+// Darker than usual: the hero stands on the shade, and the map beneath is busy.
+constexpr float kShadeAlpha = 0.84f;
 
 /// A drawing and the pose that it keeps swaying to.
 struct Act {
@@ -32,7 +34,7 @@ Act ActOf(Mood mood) {
         {"hero/cheer", {0.96f, 1.05f}, 34, -5, 0.3f},
         {"hero/dizzy", {1, 1}, 0, 7, 0.6f},
         {"hero/sad", {1.03f, 0.95f}, 0, 0, 1.3f},
-        {"hero/bored_0", {1.03f, 0.96f}, 0, 0, 1.5f},
+        {"hero/blink", {1.03f, 0.96f}, 0, 0, 1.5f},
     }};
     return kByMood.at(static_cast<std::size_t>(mood));
 }
@@ -73,7 +75,9 @@ Kit::DialogParts AddHeroDialog(GameObject& parent, std::string name, Kit::Layer 
     // What lies behind the panel has to come and go with it.
     GameObject& stage = AddBox(dialog.canvas, "Stage", {.position = {0, -kPanelDrop}, .size = size});
     stage.Add<CanvasGroup>();
-    dialog.canvas.Get<WindowAnimation>().Target = stage;
+    WindowAnimation& animation = dialog.canvas.Get<WindowAnimation>();
+    animation.Target = stage;
+    animation.Background->color.a = kShadeAlpha;
 
     const Vec2 feet{0, size.y / 2 + 30};
     const Vec2 middle = feet + Vec2{0, 90};

@@ -42,7 +42,7 @@ GameObject& AddOfferRow(GameObject& parent, Vec2 position, Sprite picture, const
 
 template <class Window>
 MetaButton& AddChestOffer(GameObject& parent, Vec2 position, Window& window) {
-    GameObject& row = AddOfferRow(parent, position, Icon("chest"), "Chest", "Spin for a prize");
+    GameObject& row = AddOfferRow(parent, position, Icon("chest"), "Chest", "Win a prize");
     const auto button = Kit::AddMetaButton(row, "ChestBtn", kRowButtonBox,
                                            {.text = "Open", .allowAd = true, .allowCoins = true});
     button.OnClick(window, &Window::ClickOpenChest);
@@ -56,7 +56,7 @@ Canvas& AddLevelStart(GameObject& root) {
     window.LevelText = title;
     std::tie(window.Star1, window.Star2, window.Star3) = AddStarArch(panel, {0, 140});
 
-    GameObject& row = AddOfferRow(panel, {0, -44}, Icon("shield"), "Shield", "Blocks one hit");
+    GameObject& row = AddOfferRow(panel, {0, -44}, Icon("shield"), "Shield", "Stops one hit");
     GameObject& stock =
         Kit::AddPill(row, "Stock", {.position = {-164, -32}, .size = {52, 44}}, Kit::kBlue).GetObject();
     window.ShieldsCountText = AddLabel(stock, "Count", {.size = {38, 36}}, "", Kit::Heading(26));
@@ -102,10 +102,12 @@ Canvas& AddLevelRevive(GameObject& root) {
     window.AdBtn = Kit::AddVideoButton(panel, "AdBtn", half(133), "Free")
                        .OnClick(window, &LevelReviveCanvas::ClickWatchAd)
                        .object;
-    window.TutorialBtn =
-        Kit::AddButton(panel, "TutorialBtn", kMainButtonBox, {.text = "Continue", .icon = Icon("play")})
-            .OnClick(window, &LevelReviveCanvas::ClickFreeContinue)
-            .object;
+    GameObject& freeOffer = AddStretched(panel, "FreeOffer");
+    window.TutorialBtn = freeOffer;
+    AddLabel(freeOffer, "Remark", {.position = {0, -82}, .size = {480, 60}}, "This one is free!",
+             Kit::Body(38));
+    Kit::AddButton(freeOffer, "TutorialBtn", kMainButtonBox, {.text = "Continue", .icon = Icon("play")})
+        .OnClick(window, &LevelReviveCanvas::ClickFreeContinue);
     window.CloseBtn = Kit::AddCloseButton(panel).OnClick(window, &LevelReviveCanvas::DontRevive).object;
 
     Button& background = canvas.Find("Shade")->Add<Button>();

@@ -35,6 +35,12 @@ Tween Pulse(GameObject& object, float scale, float secondsEachWay) {
     return Tweens::Scale(object, scale, secondsEachWay).SetEase(Ease::InOutSine).SetLoops(2, LoopType::Yoyo);
 }
 
+bool CanOpen(const MetaButton& chest) {
+    const bool tooDear =
+        chest.ClickedMode == MetaButtonMode::Coin && V::State().Coins.Value() < chest.CoinsAmount;
+    return chest.Button->interactable && !tooDear;
+}
+
 }  // namespace
 
 Task<> LevelWonCanvas::ClickOpenChest() {
@@ -123,7 +129,8 @@ void LevelWonCanvas::AppendDotsBar() {
     BarsSlider->SetValue(0);
     s_.AppendInterval(BarsSliderDelay)
         .AppendCallback([] { AudioSystem::Play(kFillingSound); })
-        .Append(BarsSlider->TweenValue(share, std::min(dots / BarsSliderSpeed, BarsMaxDuration)).SetEase(Ease::Linear))
+        .Append(BarsSlider->TweenValue(share, std::min(dots / BarsSliderSpeed, BarsMaxDuration))
+                    .SetEase(Ease::Linear))
         .AppendCallback([] { AudioSystem::Stop(kFillingSound); });
     if (!tookAll) return;
 
@@ -166,7 +173,7 @@ Task<> LevelWonCanvas::GuidePlayer() {
     co_await EndWith(Showing());
     UISystem& ui = UISystem::Instance();
     const int level = Game::Instance().PrettyLevelNum();
-    if (level == 1 && ChestBtn->Button->interactable) {
+    if (level == 1 && CanOpen(*ChestBtn)) {
         co_await ui.TutorialAction(GetObject(), ChestBtn->GetObject());
         co_await ui.WaitForOpenAndClose(ui.SpinWheelCanvas);
     }
