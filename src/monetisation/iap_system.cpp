@@ -171,6 +171,7 @@ void IAPSystem::OnPurchaseRestored(const StoreProduct& product) {
     SetMarkedAsPurchased(product.name);
     // The mark only refuses later banners; the one on screen would stay for the rest of the run.
     if (AdsSystem* ads = AdsSystem::TryInstance(); ads && NoAdsMarkedAsPurchased()) ads->HideBanner();
+    PurchaseRestored.Raise();
 }
 
 void IAPSystem::OnPurchaseFailed(const StoreProduct* product, const std::string& reason) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/async/task.h"
+#include "engine/core/event.h"
 #include "foundation/bootstrap/singleton.h"
 #include "monetisation/iap_product_data.h"
 
@@ -22,6 +23,9 @@ public:
     static constexpr std::array<const char*, 3> NoAdsIAPProducts = {"NoAds_p1", "NoAds_p2", "NoAds_p3"};
     /// The name of the one that `no_ads_price2` puts on offer; empty when it names none.
     static std::string NoAdsProductIDAfterABTestCollapse();
+
+    /// Raised when a product that was restored or delivered late has been marked as purchased.
+    Event<> PurchaseRestored;
 
     /// Starts the store, once and only with `iap_enabled`; works before the component exists.
     static void NetworkInit();

@@ -40,4 +40,27 @@ inline constexpr char kDie[] = R"(
     until LevelReviveCanvas
     wait 1)";
 
+/// From a click that asks for a video, through the whole of it or out of it early.
+inline constexpr char kWatchVideo[] = R"(
+    until AdCloseBtn
+    click AdCloseBtn
+    wait 1)";
+inline constexpr char kSkipVideo[] = R"(
+    until AdSkipBtn
+    wait 0.5
+    click AdSkipBtn
+    wait 1)";
+
+/// From a click that starts a purchase, through the test store.
+inline constexpr char kConfirmPurchase[] = R"(
+    until StoreBuyBtn
+    wait 0.5
+    click StoreBuyBtn
+    wait 1)";
+inline constexpr char kCancelPurchase[] = R"(
+    until StoreCancelBtn
+    wait 0.5
+    click StoreCancelBtn
+    wait 1)";
+
 }  // namespace Piece

@@ -86,8 +86,8 @@ void BuildCoinPack(GameObject& row) {
     const int place = row.SiblingIndex();
     ShopItemMB& pack = row.Add<ShopItemMB>();
     pack.TitleText = AddLabel(card, "Title", {.position = {0, 107}, .size = {160, 40}}, "", Kit::Heading(28));
-    Kit::AddRays(card, {0, 32}, 168, Colors::kWhite);
-    pack.Image = Kit::AddIcon(card, "Icon", {0, 34}, 112, PackPicture(place));
+    Kit::AddRays(card, {0, 38}, 168, Colors::kWhite);
+    pack.Image = Kit::AddIcon(card, "Icon", {0, 38}, 98, PackPicture(place));
     pack.DescriptionText =
         AddLabel(card, "Amount", {.position = {0, -23}, .size = {164, 48}}, "", Kit::Heading(38));
     pack.PriceText = Kit::AddButton(card, "CoinPack" + std::to_string(place + 1) + "Btn",

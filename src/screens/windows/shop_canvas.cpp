@@ -6,7 +6,6 @@
 #include "engine/canvas/layout_group.h"
 #include "foundation/async/async_utils.h"
 #include "foundation/edition/v.h"
-#include "foundation/state/infra_state.h"
 #include "gameplay/game.h"
 #include "gameplay/themes/theme_utils.h"
 #include "monetisation/iap_system.h"
@@ -110,7 +109,8 @@ void ShopCanvas::Start() {
     NoAds->SetData(NoAdsShopItem);
     DoubleCoinBtn->Refresh();
     DoubleCoin->SetData(DoubleCoinShopItem);
-    InfraState::Instance().PurchasedIAPs.Bind(*this, [this] { ApplyRestoredPurchases(); });
+    ApplyRestoredPurchases();
+    IAPSystem::instance().PurchaseRestored.Subscribe(*this, [this] { ApplyRestoredPurchases(); });
 }
 
 Task<> ShopCanvas::RunTutorial() {

@@ -66,8 +66,9 @@ private:
     }
 
     GameObject& AddExit(std::string name, std::string caption, Color color, bool watched) {
-        GameObject& exit =
-            AddImage(GetObject(), std::move(name), {{0, -380}, {340, 96}}, color, 48).GetObject();
+        // Skipping is out of the way, where the second half of a double click on an offer cannot land.
+        const Box box = watched ? Box{{0, -380}, {340, 96}} : Box{{230, 560}, {200, 96}};
+        GameObject& exit = AddImage(GetObject(), std::move(name), box, color, 48).GetObject();
         AddStretched(exit, "Caption").Add<Label>(std::move(caption), TextStyle{.fontSize = 38, .bold = true});
         exit.Add<Button>().onClick.Subscribe(*this, [this, watched] { Leave(watched); });
         return exit;
