@@ -31,7 +31,8 @@ void AddBoards(GameObject& parent, std::initializer_list<Box> boards) {
         float overhang;
         Color color;
     };
-    for (const Coat& coat : {Coat{"Outline", 11, Kit::kInk}, Coat{"Trim", 7, Kit::kGold}, Coat{"Board", 0, kBoard}}) {
+    for (const Coat& coat :
+         {Coat{"Outline", 11, Kit::kInk}, Coat{"Trim", 7, Kit::kGold}, Coat{"Board", 0, kBoard}}) {
         for (Box box : boards) {
             box.size += 2 * coat.overhang;
             AddImage(parent, coat.name, box, coat.color, kRadius + coat.overhang);
@@ -52,11 +53,14 @@ void ShadeBar(GameObject& parent, Vec2 edge, float height) {
 }
 
 /// A counter that is a button too, as the plus on its end says.
-Label& AddTopUpCounter(GameObject& parent, std::string name, const Box& box, const char* icon, Button*& button) {
+Label& AddTopUpCounter(GameObject& parent, std::string name, const Box& box, const char* icon,
+                       Button*& button) {
     Label& count = Kit::AddCounter(parent, std::move(name), box, Kit::Icon(icon));
     GameObject& pill = *count.GetObject().Parent();
     GameObject& plus =
-        Kit::AddPill(pill, "Plus", {.position = {-12, 0}, .size = {44, 44}, .anchor = Anchor::kRight}, Kit::kGreen).GetObject();
+        Kit::AddPill(pill, "Plus", {.position = {-12, 0}, .size = {44, 44}, .anchor = Anchor::kRight},
+                     Kit::kGreen)
+            .GetObject();
     Kit::AddIcon(plus, "Icon", {0, 0}, 30, Kit::Icon("plus"));
     count.GetObject().localPosition.x -= 8;
     count.GetObject().Get<RectTransform>().sizeDelta.x -= 16;
@@ -69,7 +73,8 @@ void AddPlayerLevel(GameObject& top, LobbyCanvas& lobby) {
     lobby.ProgressSlider = Kit::AddProgressBar(top, "LevelProgress", bar, Kit::kGold);
     const Box badge{.position = {54, kTopRowY}, .size = {88, 88}, .anchor = Anchor::kTopLeft};
     GameObject& rosette = AddImage(top, "PlayerLevel", badge, Kit::Icon("level_badge")).GetObject();
-    lobby.LevelText = AddLabel(rosette, "Level", {.position = {0, 2}, .size = {44, 48}}, "", Kit::Heading(32));
+    lobby.LevelText =
+        AddLabel(rosette, "Level", {.position = {0, 2}, .size = {44, 48}}, "", Kit::Heading(32));
 }
 
 void AddCounters(GameObject& top, LobbyCanvas& lobby) {
@@ -81,8 +86,8 @@ void AddCounters(GameObject& top, LobbyCanvas& lobby) {
     lobby.NextLifeTimerText = AddTopUpCounter(top, "LivesBtn", lives, "heart", button);
     lobby.NextLifeTimerText->fontSize = 26;
     button->onClick.Subscribe(lobby, [&lobby] { lobby.ClickLives(); });
-    lobby.LivesText = AddLabel(*button->GetObject().Find("Icon"), "Lives", {.position = {0, 4}, .size = {48, 48}}, "",
-                               Kit::Heading(32));
+    lobby.LivesText = AddLabel(*button->GetObject().Find("Icon"), "Lives",
+                               {.position = {0, 4}, .size = {48, 48}}, "", Kit::Heading(32));
 }
 
 Canvas& AddSettings(GameObject& root) {
@@ -109,26 +114,43 @@ GameObject& AddTop(LobbyCanvas& lobby, UISystem& ui) {
 }
 
 /// A square button with a large picture over its caption.
-Kit::ButtonParts AddDockButton(GameObject& dock, std::string name, float x, const char* icon, std::string caption) {
+Kit::ButtonParts AddDockButton(GameObject& dock, std::string name, float x, const char* icon,
+                               std::string caption) {
     const Box box{.position = {x, kDockY}, .size = {112, 120}, .anchor = Anchor::kBottom};
     const auto parts = Kit::AddButton(dock, std::move(name), box, {.tone = Tone::Blue});
     Kit::AddIcon(parts.object, "Picture", {0, 24}, 86, Kit::Icon(icon));
-    AddLabel(parts.object, "Caption", {.position = {0, -30}, .size = {96, 32}}, std::move(caption), Kit::Heading(23));
+    AddLabel(parts.object, "Caption", {.position = {0, -30}, .size = {96, 32}}, std::move(caption),
+             Kit::Heading(23));
     return parts;
 }
 
+/// What shows in place of a button that the tutorial hides.
+void AddLockedSlot(GameObject& dock, float x) {
+    const Box box{.position = {x, kDockY}, .size = {96, 102}, .anchor = Anchor::kBottom};
+    GameObject& slot = AddImage(dock, "LockedSlot", box, Kit::ButtonFace(Tone::Grey)).GetObject();
+    Kit::AddIcon(slot, "Lock", {0, 6}, 54, Kit::Icon("lock"));
+}
+
 void AddDockButtons(GameObject& dock, LobbyCanvas& lobby) {
-    lobby.ShopBtn = AddDockButton(dock, "ShopBtn", -290, "shop", "Shop").OnClick(lobby, &LobbyCanvas::ClickShop).object;
-    lobby.MissionsBtn =
-        AddDockButton(dock, "MissionsBtn", -171, "missions", "Missions").OnClick(lobby, &LobbyCanvas::ClickMissions).object;
+    constexpr float kInnerX = 171;
+    constexpr float kOuterX = 290;
+    for (const float x : {kInnerX, kOuterX}) AddLockedSlot(dock, x);
+    lobby.ShopBtn = AddDockButton(dock, "ShopBtn", -kOuterX, "shop", "Shop")
+                        .OnClick(lobby, &LobbyCanvas::ClickShop)
+                        .object;
+    lobby.MissionsBtn = AddDockButton(dock, "MissionsBtn", -kInnerX, "missions", "Missions")
+                            .OnClick(lobby, &LobbyCanvas::ClickMissions)
+                            .object;
     const Box play{.position = {0, kDockY}, .size = {214, 120}, .anchor = Anchor::kBottom};
     lobby.PlayBtn = Kit::AddButton(dock, "PlayBtn", play, {.text = "Play", .icon = Kit::Icon("play")})
                         .OnClick(lobby, &LobbyCanvas::ClickPlay)
                         .object;
-    GameObject& chest =
-        AddDockButton(dock, "ChestBtn", 171, "chest", "Chest").OnClick(lobby, &LobbyCanvas::ClickOpenChest).object;
-    GameObject& shield =
-        AddDockButton(dock, "FreeShieldBtn", 290, "shield", "Free").OnClick(lobby, &LobbyCanvas::ClickFreeShield).object;
+    GameObject& chest = AddDockButton(dock, "ChestBtn", kInnerX, "chest", "Chest")
+                            .OnClick(lobby, &LobbyCanvas::ClickOpenChest)
+                            .object;
+    GameObject& shield = AddDockButton(dock, "FreeShieldBtn", kOuterX, "shield", "Free")
+                             .OnClick(lobby, &LobbyCanvas::ClickFreeShield)
+                             .object;
     Kit::AddIcon(shield, "Video", {-30, 2}, 42, Kit::Icon("video"));
 
     lobby.ShopAlert = Kit::AddBadge(*lobby.ShopBtn);
@@ -140,7 +162,8 @@ void AddDockButtons(GameObject& dock, LobbyCanvas& lobby) {
 
 Kit::ButtonParts AddStageArrow(GameObject& dock, std::string name, float side) {
     const Box box{.position = {side * 222, kStageY}, .size = {72, 72}, .anchor = Anchor::kBottom};
-    const auto parts = Kit::AddButton(dock, std::move(name), box, {.icon = Kit::Icon("arrow"), .tone = Tone::Blue});
+    const auto parts =
+        Kit::AddButton(dock, std::move(name), box, {.icon = Kit::Icon("arrow"), .tone = Tone::Blue});
     parts.icon.GetObject().localScale.x = side;
     return parts;
 }
@@ -155,7 +178,8 @@ void AddStage(GameObject& dock, LobbyCanvas& lobby) {
     lobby.LevelStar2 = Kit::AddIcon(plate, "Star2", {85, 2}, 46, {});
     lobby.LevelStar3 = Kit::AddIcon(plate, "Star3", {130, 2}, 46, {});
 
-    const auto previous = AddStageArrow(dock, "PrevLevelBtn", -1).OnClick(lobby, &LobbyCanvas::ClickPrevLevel);
+    const auto previous =
+        AddStageArrow(dock, "PrevLevelBtn", -1).OnClick(lobby, &LobbyCanvas::ClickPrevLevel);
     const auto next = AddStageArrow(dock, "NextLevelBtn", 1).OnClick(lobby, &LobbyCanvas::ClickNextLevel);
     lobby.PrevLevelButton = previous.button;
     lobby.PrevLevelImage = previous.icon;

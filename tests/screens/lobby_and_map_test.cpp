@@ -1,0 +1,182 @@
+#include <stdexcept>
+
+#include "driver/actions.h"
+#include "engine/canvas/canvas_query.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/label.h"
+#include "engine/canvas/slider.h"
+#include "engine/render/camera_rig.h"
+#include "engine/render/display.h"
+#include "gameplay/game.h"
+#include "gameplay/levels/level_generator.h"
+#include "platform/preferences.h"
+#include "scenarios/pieces.h"
+#include "screens/clouds_transition_canvas.h"
+#include "screens/lobby_canvas.h"
+#include "screens/map/level_map_canvas.h"
+#include "screens/ui_system.h"
+#include "support/app_test.h"
+#include "ui/windows/physics_freeze.h"
+
+namespace {
+
+class LobbyAndMapTest : public AppTest {
+protected:
+    /// Starts the game in the lobby, at the highest unlocked level.
+    void Open(int level, int numLevels = 15) {
+        WriteResource("levels_main.csv", TrivialLevels(numLevels));
+        StartEngine();
+        Preferences::SetInt("game.game.curr_level_num", level - 1);
+        Preferences::SetInt("game.game.max_unlocked_level_num", level - 1);
+        StartGame({{"tutorial", false}, {"privacy_system", false}, {"ads_enabled", false}});
+        RunSeconds(1);
+    }
+
+    static void Reenter(bool animateToNextLevel) {
+        const Task<> hidden = UI().HideLobby();
+        ASSERT_TRUE(RunUntil([&] { return hidden.IsDone(); }));
+        UI().ShowLobby(animateToNextLevel);
+    }
+
+    static UISystem& UI() { return UISystem::Instance(); }
+    static LobbyCanvas& Lobby() { return UI().LobbyCanvas->GetObject().Get<LobbyCanvas>(); }
+    static LevelMapCanvas& Map() { return UI().VisualLevelMapCanvas->GetObject().Get<LevelMapCanvas>(); }
+    static GameObject& Avatar() { return Map().GetObject().FindInChildren<LevelAvatar>()->GetObject(); }
+
+    /// Allows for the avatar's bobbing.
+    static bool AvatarStandsOn(int level) {
+        const Vec2 spot = Map().GetLevelButton(level).GetObject().Position() + Vec2{0, Map().AvatarOffset};
+        return glm::distance(Avatar().Position(), spot) < 15;
+    }
+};
+
+TEST_F(LobbyAndMapTest, OpensOnTheCurrentLevelAndShowsEachLevelsState) {
+    Open(9);
+    Game::Instance().GetLevelDataForPrettyLevelNum(8).StarsCollected = 1;
+    Map().Refresh();
+
+    const auto& played = Map().GetLevelButton(8);
+    EXPECT_EQ(played.buttonImage->sprite, played.playedButtonSprite);
+    EXPECT_EQ(played.star1->Get<Image>().sprite, played.yellowStarSprite);
+    EXPECT_EQ(played.star2->Get<Image>().sprite, played.greyStarSprite);
+    const auto& locked = Map().GetLevelButton(10);
+    EXPECT_FALSE(locked.star1->ActiveSelf() || locked.numLevelTextPink->GetObject().ActiveSelf());
+    const auto& current = Map().GetLevelButton(9);
+    EXPECT_TRUE(current.shineAnimation->ActiveSelf());
+    EXPECT_NEAR(Canvas::kSize.y / 2 - current.GetObject().Position().y, Map().AutoScrollThresh, 0.1f);
+
+    const PhysicsFreeze freeze;
+    RunSeconds(10);
+    EXPECT_TRUE(AvatarStandsOn(9));
+}
+
+TEST_F(LobbyAndMapTest, TheMapFollowsAReloadedSheet) {
+    Open(9);
+    LevelGenerator::Instance().ReadData(TrivialLevels(120));
+    RunFrames(2);
+    EXPECT_TRUE(Map().HasLevelButton(120));
+    EXPECT_TRUE(AvatarStandsOn(9));
+
+    LevelGenerator::Instance().ReadData(TrivialLevels(4));
+    RunFrames(2);
+    EXPECT_THROW(Map().GetLevelButton(5), std::out_of_range);
+    EXPECT_TRUE(AvatarStandsOn(4));
+
+    LevelGenerator::Instance().ReadData("");
+    RunFrames(2);
+    LevelGenerator::Instance().ReadData(TrivialLevels(9));
+    RunFrames(2);
+    EXPECT_TRUE(AvatarStandsOn(9));
+}
+
+TEST_F(LobbyAndMapTest, AReloadDuringTheWalkWaitsForItsEnd) {
+    Open(9);
+    Reenter(true);
+    RunSeconds(0.6);
+    LevelGenerator::Instance().ReadData(TrivialLevels(4));
+    RunSeconds(1);
+    EXPECT_TRUE(AvatarStandsOn(4));
+    EXPECT_TRUE(UI().LobbyCanvas->receivesInput);
+}
+
+TEST_F(LobbyAndMapTest, TheWholeMapNeedsFewDrawCalls) {
+    Open(50, 50);
+    // Each view shows two regions.
+    for (int level = 50; level > 0; level -= 7) {
+        Game::Instance().SetCurrLevel(level);
+        Map().Refresh();
+        RunFrames(1);
+        Display::Capture();
+        // The one frame in which new pictures spill onto a second atlas page may need more.
+        Display::Capture();
+        EXPECT_LE(Display::DrawCalls(), 20) << "at level " << level;
+    }
+}
+
+TEST_F(LobbyAndMapTest, AnEntryThatIsCutShortGivesTheInputBackAndRunsAgainNextTime) {
+    Open(3);
+    Reenter(false);
+    ASSERT_FALSE(UI().VisualLevelMapCanvas->receivesInput);
+    Lobby().GetObject().SetActive(false);
+    RunFrames(2);
+    EXPECT_TRUE(UI().VisualLevelMapCanvas->receivesInput);
+
+    UI().ShowLobby(true);
+    RunSeconds(2);
+    EXPECT_TRUE(AvatarStandsOn(4));
+    UI().ShowLobby(true);
+    RunSeconds(2);
+    EXPECT_EQ(Lobby().LevelNumText->text, "Stage 4");
+}
+
+TEST_F(LobbyAndMapTest, WithoutTheMapTheStageFliesOutAndBack) {
+    Open(3);
+    UI().HideVisualLevelMap().Forget();
+    Reenter(true);
+    EXPECT_TRUE(RunUntil([] { return Lobby().LevelGroupFly->localPosition.x < -500; }));
+    EXPECT_TRUE(RunUntil([] { return Lobby().LevelGroupFly->localPosition.x > 500; }));
+    RunSeconds(1);
+    EXPECT_EQ(Lobby().LevelGroupFly->localPosition.x, 0);
+    EXPECT_EQ(Lobby().LevelNumText->text, "Stage 4");
+}
+
+TEST_F(LobbyAndMapTest, ALevelUpFillsTheBarTwiceAroundItsWindow) {
+    Open(3);
+    Game::Instance().dotsCollectedInLevel = 1300;
+    Reenter(false);
+    Actions::Until("LevelUpCanvas", 5);
+    EXPECT_EQ(Lobby().ProgressSlider->Value(), 1);
+    RunSeconds(3);
+    Actions::Click("CloseBtn");
+    RunSeconds(2);
+    EXPECT_EQ(Lobby().LevelText->text, "2");
+    EXPECT_FLOAT_EQ(Lobby().ProgressSlider->Value(), 0.2f);
+}
+
+TEST_F(LobbyAndMapTest, CloudsHideTheScreenTakeItsClicksAndLeaveAllAsItWas) {
+    Open(3);
+    CloudsTransitionCanvas& clouds = *UI().CloudsTransition;
+    // The way back comes first, as it does for a new player.
+    for (const bool up : {false, true, false}) {
+        const Task<> covered = UI().StartCloudsTransition(up);
+        EXPECT_TRUE(UI().StartCloudsTransition(!up).IsDone());
+        ASSERT_TRUE(RunUntil([&] { return covered.IsDone(); }));
+        RunSeconds(1);
+        const ImageData overLobby = Display::Capture();
+        for (int y = 0; y < overLobby.height; y += 16) {
+            for (const int x : {0, overLobby.width - 1})
+                ASSERT_GT(overLobby.At(x, y).b, 220) << x << ", " << y;
+        }
+
+        const Task<> gone = UI().StopCloudsTransition();
+        for (; !gone.IsDone(); RunFrames(1)) {
+            ASSERT_TRUE(CanvasQuery::HitTest({360, 100})->FindInParents<CloudsTransitionCanvas>());
+        }
+        RunSeconds(1);
+        EXPECT_TRUE(clouds.Vcam->follow);
+    }
+    EXPECT_EQ(clouds.state, CloudsTransitionCanvas::State::Hidden);
+    EXPECT_EQ(clouds.MovingUIRoot->localPosition, Vec2(0, 0));
+}
+
+}  // namespace
