@@ -6,6 +6,20 @@
 #include "ui/widgets/smart_button.h"
 
 namespace Kit {
+namespace {
+
+/// Gives a button that cannot be pressed the grey face of a used offer.
+class GreyWhileDisabled final : public Component {
+    void Awake() override { face_ = GetObject().Get<Image>().sprite; }
+    void LateUpdate() override {
+        GetObject().Get<Image>().sprite = GetObject().Get<Button>().interactable ? face_ : grey_;
+    }
+
+    Sprite face_;
+    Sprite grey_ = ButtonFace(Tone::Grey);
+};
+
+}  // namespace
 
 MetaButtonParts AddMetaButton(GameObject& parent, std::string name, const Box& box, const OfferTerms& terms) {
     Image& face = AddImage(parent, std::move(name), box, ButtonFace(Tone::Green));
@@ -48,6 +62,8 @@ ButtonParts AddVideoButton(GameObject& parent, std::string name, const Box& box,
     const ButtonParts parts =
         AddButton(parent, std::move(name), box, {.text = text, .icon = Icon("video"), .tone = Tone::Yellow});
     parts.object.SetActive(false);
+    parts.object.Add<GreyWhileDisabled>();
+    parts.button.disabledTint = Colors::kWhite;
     RewardedVideoButton& offer = parts.object.Add<RewardedVideoButton>();
     offer.AllowAd = true;
     offer.AdText = std::move(text);

@@ -4,7 +4,6 @@
 #include "content/kit/widgets.h"
 #include "content/kit/windows.h"
 #include "content/windows/prize_looks.h"
-#include "engine/canvas/layout_group.h"
 #include "engine/tween/tweens.h"
 #include "screens/ui_system.h"
 #include "screens/windows/claim_reward_canvas.h"
@@ -67,19 +66,20 @@ Canvas& AddOpenChest(GameObject& root) {
 Canvas& AddClaimReward(GameObject& root) {
     const auto stage = Kit::AddStage(root, "ClaimRewardCanvas", Kit::Layer::Claim, "You won!", {640, 900});
     ClaimRewardCanvas& window = stage.canvas.Add<ClaimRewardCanvas>();
-    window.Image = AddShowpiece(stage.panel, {0, 115}, 290, {}, kStageGlow);
+    // The tutorial dims all but its target, so the prize is part of that.
+    GameObject& prize = AddStretched(stage.panel, "Prize");
+    window.ClaimBtn = prize;
+    stage.title.GetObject().Parent()->SetParent(&prize);
+    window.Image = AddShowpiece(prize, {0, 115}, 290, {}, kStageGlow);
     window.AmountText =
-        AddLabel(stage.panel, "Amount", {.position = {0, -85}, .size = {500, 130}}, "", Kit::Heading(104));
-
-    GameObject& buttons = AddBox(stage.panel, "Buttons", {.position = {0, -310}, .size = {400, 250}});
-    buttons.Add<VerticalLayoutGroup>(LayoutOptions{.spacing = 20, .alignment = Anchor::kTop});
-    window.ClaimBtn = Kit::AddButton(buttons, "ClaimBtn", {.size = {400, 112}}, {.text = "Claim"})
-                          .OnClick(window, &ClaimRewardCanvas::ClickClaim)
-                          .object;
-    window.DoubleBtn = Kit::AddVideoButton(buttons, "DoubleBtn", {.size = {400, 112}}, "Double it")
+        AddLabel(prize, "Amount", {.position = {0, -85}, .size = {500, 130}}, "", Kit::Heading(104));
+    Kit::AddButton(prize, "ClaimBtn", {.position = {0, -240}, .size = {400, 112}}, {.text = "Claim"})
+        .OnClick(window, &ClaimRewardCanvas::ClickClaim);
+    window.DoubleBtn = Kit::AddVideoButton(stage.panel, "DoubleBtn",
+                                           {.position = {0, -372}, .size = {400, 112}}, "Double it")
                            .OnClick(window, &ClaimRewardCanvas::ClickDoubleReward)
                            .object;
-    AddConfetti(stage.panel, {0, 115});
+    AddConfetti(prize, {0, 115});
     return stage.canvas.Get<Canvas>();
 }
 
