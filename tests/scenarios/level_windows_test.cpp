@@ -148,6 +148,12 @@ TEST_F(LevelWindows, AllDotsPayOnceEvenAcrossARestart) {
     EXPECT_LT(Pref(kCoins), coins + 25);
 }
 
+TEST_F(LevelWindows, QuittingAtTheWonWindowKeepsTheRecord) {
+    PlayLevel(Piece::kWin);
+    SetPrefs({{"game.game.curr_level_num", 3}});
+    EXPECT_THAT(PlayLevel(Piece::kWin).end.labels, Not(Contains("+25")));
+}
+
 TEST_F(LevelWindows, EveryThirdLevelPaysAShieldAndContinueLeadsToTheNext) {
     SkipTutorial(3);
     const Launch run = PlayLevel(Piece::kWin, "click ContinueBtn \n until LevelStartCanvas 15 \n wait 1");

@@ -16,6 +16,7 @@
 #include "screens/windows/level_start_canvas.h"
 #include "screens/windows/level_up_canvas.h"
 #include "screens/windows/level_won_canvas.h"
+#include "screens/windows/rewarded_video_button.h"
 
 namespace {
 
@@ -102,6 +103,7 @@ Canvas& AddLevelRevive(GameObject& root) {
     window.AdBtn = Kit::AddVideoButton(panel, "AdBtn", half(133), "Free")
                        .OnClick(window, &LevelReviveCanvas::ClickWatchAd)
                        .object;
+    window.AdBtn->Get<RewardedVideoButton>().UnavailableText = "No video";
     GameObject& freeOffer = AddStretched(panel, "FreeOffer");
     window.TutorialBtn = freeOffer;
     AddLabel(freeOffer, "Remark", {.position = {0, -82}, .size = {480, 60}}, "This one is free!",

@@ -11,8 +11,8 @@ class MetaButton;
 class RectTransform;
 class Slider;
 
-/// After a won level: counts the stars and the dots, and pays the level's reward the first time that every dot
-/// was taken. Closes with true to go straight on to the next level. Durations and delays are seconds.
+/// After a won level: counts the stars and the dots, and pays the level's reward the first time that every
+/// dot was taken. Closes with true to go straight on to the next level. Durations and delays are seconds.
 class LevelWonCanvas final : public VWindow {
 public:
     Ref<Image> Star1;
@@ -59,6 +59,8 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    /// Quitting with the window open stores the win as closing it would.
+    void OnQuit() override { OnClosed(); }
 
 private:
     void OnClosed() override;
