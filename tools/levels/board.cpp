@@ -37,6 +37,30 @@ void AddPlatforms(Board& board) {
         board.platforms.push_back({cells, Direction::kUp});
 }
 
+/// A one-way blocker shuts before a chaser gets to it.
+void SpreadUpToGates(const Board& board, Cell cell, std::unordered_set<Cell>& range) {
+    for (std::vector<Cell> edge{cell}; !edge.empty();) {
+        cell = edge.back();
+        edge.pop_back();
+        if (!board.IsOpen(cell) || board.ItemAt(cell) == CellTiles::Item::OneWayBlocker) continue;
+        if (!range.insert(cell).second) continue;
+        for (const Cell& side : kFourWays) edge.push_back(cell + side);
+    }
+}
+
+void AddAmbushes(Board& board) {
+    for (const auto& [key, chaser] : board.layout.ChaserEnemies) {
+        if (!chaser.Position) continue;
+        board.ambushes.push_back({chaser.Trigger, {}});
+        SpreadUpToGates(board, *chaser.Position, board.ambushes.back().range);
+    }
+    for (const EnemyBomberData& row : board.layout.BombDropEnemies) {
+        board.ambushes.push_back({row.Trigger, board.open});
+        std::erase_if(board.ambushes.back().range,
+                      [&](Cell cell) { return std::abs(cell.y - row.Trigger.y) > kBombReach; });
+    }
+}
+
 void MarkLane(Board& board, Cell from, Cell dir) {
     for (Cell cell = from; board.IsOpen(cell); cell += dir) board.dangerous.insert(cell);
 }
@@ -67,11 +91,6 @@ void MarkDangers(Board& board) {
         if (!snake.Position) continue;
         MarkWhere(board, [&](Cell cell) { return glm::sign(cell - *snake.Position) == snake.Dir; });
     }
-    for (const EnemyBomberData& row : layout.BombDropEnemies) {
-        MarkWhere(board, [&](Cell cell) { return std::abs(cell.y - row.Trigger.y) <= kBombReach; });
-    }
-    // A chaser follows wherever the player goes.
-    if (layout.ChaserEnemies.size() > 0) board.dangerous = board.open;
 }
 
 }  // namespace
@@ -91,6 +110,7 @@ Board::Board(const RawLevelData& level) {
     AddSprings(*this);
     AddPortals(*this);
     AddPlatforms(*this);
+    AddAmbushes(*this);
     MarkDangers(*this);
 }
 

@@ -20,6 +20,12 @@ struct Board {
         Cell axis;
     };
 
+    /// A chaser or a row of bomb droppers: harmless until the player has crossed its trigger.
+    struct Ambush {
+        Cell trigger;
+        std::unordered_set<Cell> range;
+    };
+
     /// Throws `CellCodeError` for a malformed code.
     explicit Board(const RawLevelData& level);
 
@@ -39,7 +45,8 @@ struct Board {
     std::unordered_map<Cell, Cell> springs;
     std::unordered_map<Cell, Cell> portals;
     std::vector<Platform> platforms;
-    /// Where an enemy or a trap wall can kill, the flood aside.
+    std::vector<Ambush> ambushes;
+    /// Where an enemy or a trap wall can kill, the flood and the ambushes aside.
     std::unordered_set<Cell> dangerous;
 };
 

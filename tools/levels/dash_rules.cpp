@@ -162,18 +162,32 @@ private:
         if (item == Item::OneWayBlocker) now.closedGates.insert(cell);
         if (item == Item::TempBlocker) now.shutBlockers[cell] = kDashesWhileShut;
         if (item == Item::Bubble && IsInLineWithPlatform(board_, cell)) now.burstBubbles.insert(cell);
-        if (board_.dangerous.contains(cell)) Revive(now);
+        SpringAmbushes(now);
+        if (IsInDanger(now)) Revive(now);
         if (board_.springs.contains(cell)) dir = WayOffSpring(now, cell, dir);
 
         const auto portal = board_.portals.find(cell);
         if (portal == board_.portals.end()) return true;
         now.at = portal->second;
         now.ride.reset();
-        if (board_.dangerous.contains(portal->second)) Revive(now);
+        if (IsInDanger(now)) Revive(now);
         // Whatever blocks the exit does no harm, since the player never sets off towards it.
         if (!IsBlocked(board_, now, portal->second + dir)) return true;
         Rest(std::move(passage));
         return false;
+    }
+
+    void SpringAmbushes(Situation& now) const {
+        for (size_t i = 0; i < board_.ambushes.size(); ++i) {
+            if (board_.ambushes[i].trigger == now.at.ToCell()) now.sprungAmbushes.insert(i);
+        }
+    }
+
+    bool IsInDanger(const Situation& now) const {
+        const Cell cell = now.at.ToCell();
+        return board_.dangerous.contains(cell) || std::ranges::any_of(now.sprungAmbushes, [&](size_t i) {
+                   return board_.ambushes[i].range.contains(cell);
+               });
     }
 
     Cell WayOffSpring(const Situation& now, Cell cell, Cell arrival) const {

@@ -38,6 +38,8 @@ struct Situation {
     std::optional<Place> leaningOn;
     /// Only those that were in a platform's way.
     std::set<Place> burstBubbles;
+    /// Indices into the board's ambushes.
+    std::set<size_t> sprungAmbushes;
     /// For each platform, the shifts along its axis at which it may be met.
     std::vector<std::set<int>> shifts;
     std::optional<Ride> ride;
