@@ -14,13 +14,6 @@ constexpr float kFloatTolerance = 0.00001f;
 
 }  // namespace
 
-void RemoteConfigBase::AddAdminUIPanel() {
-    // LATER(devpanel): append the button "Show Config" to InfraSeg; it shows the modal GroupSegment "Config",
-    // whose construct step (when active) clears it, adds for each of ConfigPanelEntries(*this)
-    // AppendBoolInput (a bool current) or AppendListSelect (choices by ConfigValue::ToText) calling
-    // ChangeExperimentValue(key, value), then the button "Close to apply changes" calling Engine::Quit().
-}
-
 std::vector<ConfigPanelEntry> ConfigPanelEntries(const RemoteConfigBase& engine) {
     std::vector<ConfigPanelEntry> entries;
     for (const auto& [key, current] : engine.SelectedExperimentValues().items()) {

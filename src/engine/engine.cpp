@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <limits>
 #include <thread>
 #include <utility>
 
@@ -11,6 +12,7 @@
 #include "engine/canvas/canvas_system.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/gui/gui.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera_rig.h"
@@ -61,7 +63,9 @@ void FinishBackgroundWork() {
 
 void PaintFrame(SpriteBatch& batch) {
     RenderList::DrawWorld(batch);
-    CanvasSystem::Draw(batch);
+    CanvasSystem::Draw(batch, std::numeric_limits<int>::min(), Gui::kSortingOrder);
+    Gui::Draw(batch);
+    CanvasSystem::Draw(batch, Gui::kSortingOrder + 1, std::numeric_limits<int>::max());
 }
 
 }  // namespace
@@ -97,6 +101,7 @@ void RunFrame() {
     CameraBrain::MoveMainCamera();
     Timed(timing.lateUpdateMs, Scene::RunLateUpdates);
     Timed(timing.guiMs, Scene::RunGui);
+    Timed(timing.guiMs, Gui::EndFrame);
     Scene::EndFrame();
     CanvasSystem::Arrange();
     Timed(timing.renderMs, Display::Present);
@@ -156,6 +161,7 @@ void Shutdown() {
     Worker::Shutdown();
     Scheduler::Shutdown();
     Tweens::Shutdown();
+    Gui::Shutdown();
     Audio::Shutdown();
     Display::Close();
 }

@@ -39,8 +39,7 @@ void Game::Start() {
     GamePowerupsSystem& powerups = GamePowerupsSystem::Instance();
     powerups.OnPowerupActivated.Subscribe(*this, [this](PowerupType type) { SetPowerupMode(type, true); });
     powerups.OnPowerupDeactivated.Subscribe(*this, [this](PowerupType type) { SetPowerupMode(type, false); });
-    // LATER(devpanel): AdminCanvas::ScanAdminMembers for this object: the buttons ShowInterstitial,
-    // ShowRewarded, ShowBanner, AddPowerups, GodMode, RatingRequest
+    RegisterAdminMembers();
     GameCentral::instance().Game_Ready();
 }
 

@@ -180,6 +180,7 @@ protected:
     void SingletonAwake() override;
 
 private:
+    void RegisterAdminMembers();
     void ResetDataOnLevelLoad();
     void SpawnEnemies(const LevelTilesData& tiles);
     void SpawnPortals(const LevelTilesData& tiles);

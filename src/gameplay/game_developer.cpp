@@ -10,6 +10,7 @@
 #include "monetisation/store_review_system.h"
 #include "screens/meta/game_powerups_system.h"
 #include "screens/meta/stars_system.h"
+#include "ui/devpanel/admin_canvas.h"
 
 namespace {
 
@@ -48,6 +49,20 @@ void Game::Update() {
         TutorialActive.SetValue(false);
         GameManager::Instance().ExitGameToLobby(false, false).Forget();
     }
+}
+
+void Game::RegisterAdminMembers() {
+    const auto button = [this](const char* name, void (Game::*action)()) {
+        return AdminOperation{name, [this, action](const AdminArguments&) { (this->*action)(); }};
+    };
+    AdminCanvas::instance().ScanAdminMembers(*this, {.operations = {
+                                                         button("ShowInterstitial", &Game::ShowInterstitial),
+                                                         button("ShowRewarded", &Game::ShowRewarded),
+                                                         button("ShowBanner", &Game::ShowBanner),
+                                                         button("AddPowerups", &Game::AddPowerups),
+                                                         button("GodMode", &Game::GodMode),
+                                                         button("RatingRequest", &Game::RatingRequest),
+                                                     }});
 }
 
 void Game::ShowInterstitial() {

@@ -51,9 +51,10 @@ void Arrange() {
     for (const Canvas* canvas : Canvas::Shown()) Log::Guarded([canvas] { Arrange(canvas->GetObject()); });
 }
 
-void Draw(SpriteBatch& batch) {
+void Draw(SpriteBatch& batch, int lowestOrder, int highestOrder) {
     batch.SetView({});
     for (const Canvas* canvas : Canvas::Shown()) {
+        if (canvas->sortingOrder < lowestOrder || canvas->sortingOrder > highestOrder) continue;
         WalkCanvas(*canvas, Pose::AsDrawn, [&batch](const CanvasNode& node) { DrawNode(batch, node); });
     }
 }

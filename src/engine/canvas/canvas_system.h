@@ -20,7 +20,7 @@ void SetPointerCover(std::function<bool(Vec2)> covers);
 void DispatchInput();
 /// For the frame loop: arranges every canvas.
 void Arrange();
-/// For the frame loop.
-void Draw(SpriteBatch& batch);
+/// For the frame loop: draws the canvases whose sorting order lies between these two, both included.
+void Draw(SpriteBatch& batch, int lowestOrder, int highestOrder);
 
 }  // namespace CanvasSystem

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,7 +32,7 @@ struct GuiPadding {
 
 enum class GuiAlignment { UpperLeft, MiddleLeft, MiddleCentre };
 
-/// The look of a widget. Its text is always cut off at the widget's edges.
+/// The look of a widget. A line that is too wide shrinks a little; what still does not fit is cut off.
 struct GuiStyle {
     Color background = Colors::kClear;
     Color textColor = Colors::kBlack;

@@ -41,6 +41,7 @@ std::deque<std::variant<KeyEvent, TextEvent, WheelEvent, PointerEvent>> pending;
 
 std::bitset<kKeyCount> heldKeys;
 std::bitset<kKeyCount> changedKeys;
+bool keyboardCaptured = false;
 std::string typedText;
 float wheelDelta = 0;
 Vec2 mousePosition{0, 0};
@@ -126,7 +127,7 @@ bool IsMouseIn(TouchPhase phase) {
 }  // namespace
 
 bool GetKey(Key key) {
-    return heldKeys[Bit(key)];
+    return !keyboardCaptured && GetRawKey(key);
 }
 
 bool GetKeyDown(Key key) {
@@ -134,7 +135,15 @@ bool GetKeyDown(Key key) {
 }
 
 bool GetKeyUp(Key key) {
-    return changedKeys[Bit(key)] && !GetKey(key);
+    return !keyboardCaptured && changedKeys[Bit(key)] && !GetRawKey(key);
+}
+
+void SetKeyboardCaptured(bool captured) {
+    keyboardCaptured = captured;
+}
+
+bool GetRawKey(Key key) {
+    return heldKeys[Bit(key)];
 }
 
 const std::string& TypedText() {

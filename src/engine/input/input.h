@@ -40,6 +40,10 @@ bool GetKey(Key key);
 /// Went down, or up, in this frame.
 bool GetKeyDown(Key key);
 bool GetKeyUp(Key key);
+/// While a text field has the keyboard, the three above see no key.
+void SetKeyboardCaptured(bool captured);
+/// Held now, captured or not.
+bool GetRawKey(Key key);
 /// The UTF-8 text typed in this frame.
 const std::string& TypedText();
 

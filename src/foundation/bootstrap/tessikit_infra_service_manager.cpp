@@ -16,6 +16,7 @@
 #include "services/external/facebook_service.h"
 #include "services/lifecycle/game_central_service.h"
 #include "services/privacy/privacy_system.h"
+#include "ui/devpanel/admin_service.h"
 
 void TessikitInfraServiceManager::SingletonAwake() {
     services_.push_back(&LoggingService::Instance());
@@ -23,9 +24,10 @@ void TessikitInfraServiceManager::SingletonAwake() {
     if (UseKochava) servicesWithPII_.push_back(&KochavaService::Instance());
     services_.push_back(&SessionService::Instance());
     servicesWithPII_.push_back(&BranchService::Instance());
-    if (RCBase::conf().touch_flush_interval_ms > 0) services_.push_back(&InteractionTrackingService::Instance());
+    if (RCBase::conf().touch_flush_interval_ms > 0)
+        services_.push_back(&InteractionTrackingService::Instance());
     services_.push_back(&GameCentralService::Instance());
-    // LATER(devpanel): services_.push_back(&AdminService::Instance());
+    services_.push_back(&AdminService::Instance());
     servicesWithPII_.push_back(&FacebookService::Instance());
     servicesWithPII_.push_back(&ExternalAnalyticsService::Instance());
 

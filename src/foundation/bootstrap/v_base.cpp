@@ -11,6 +11,7 @@
 #include "foundation/async/async_utils.h"
 #include "foundation/bootstrap/app_info.h"
 #include "foundation/diagnostics/debug_x.h"
+#include "foundation/diagnostics/logging_service.h"
 #include "foundation/diagnostics/profiling_utils.h"
 #include "foundation/helpers/object_extensions.h"
 #include "foundation/helpers/screen_capture_helper.h"
@@ -127,8 +128,8 @@ void VBase::Awake() {
 
 void VBase::Start() {
     RemoteConfigBase().AddAdminUIPanel();
-    // LATER(devpanel): StateBase().AddAdminUIPanel();
-    // LATER(devpanel): LoggingService::Instance().AddAdminUIPanels(logDisplayTemplate);
+    StateBase().AddAdminUIPanel();
+    LoggingService::Instance().AddAdminUIPanels(logDisplayTemplate);
 }
 
 void VBase::Update() {

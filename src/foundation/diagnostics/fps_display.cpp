@@ -7,7 +7,9 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/engine.h"
+#include "engine/gui/gui.h"
 #include "engine/render/display.h"
+#include "engine/render/screen.h"
 #include "foundation/bootstrap/app_info.h"
 #include "platform/platform.h"
 
@@ -15,6 +17,11 @@ namespace {
 
 constexpr int kFramesBeforeSmoothing = 10;
 constexpr float kSpikeFactor = 20;
+constexpr GuiStyle kOverlayStyle{.background = Colors::kBlack.WithAlpha(0.7f),
+                                 .textColor = Colors::kWhite,
+                                 .padding = {10, 10, 4, 4},
+                                 .fontSize = static_cast<int>(Screen::kSize.y) / 35,
+                                 .wordWrap = true};
 
 }  // namespace
 
@@ -55,6 +62,11 @@ void FPSDisplay::Update() {
     if (!UseFrameTiming) return;
     guiText_ += "GPU Frame: NA\n";
     Show("CPU Frame", timing.loopMs - timing.waitMs);
+}
+
+void FPSDisplay::OnGui() {
+    const float height = Gui::LabelHeight(guiText_, Screen::kSize.x, kOverlayStyle);
+    Gui::Label({0, Screen::kSize.y - height, Screen::kSize.x, height}, guiText_, kOverlayStyle);
 }
 
 void FPSDisplay::ShowPhases(const FrameTiming& timing) {

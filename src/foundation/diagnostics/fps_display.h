@@ -31,7 +31,7 @@ public:
     void FixedUpdate() override;
     void Update() override;
     void LateUpdate() override { EndFrame(); }
-    // LATER(devpanel): override OnGui to draw GuiText() as one label of font size screen height / 35.
+    void OnGui() override;
 
 private:
     /// Sees each value once the window is full, before it goes into its mean.

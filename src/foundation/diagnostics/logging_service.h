@@ -7,6 +7,8 @@
 #include "engine/core/event.h"
 #include "foundation/bootstrap/service_base.h"
 
+class ObjectTemplate;
+
 /// The developer log: the newest records of this run, in memory. The static functions are thread safe and
 /// never write to the console.
 class LoggingService : public ServiceBaseOf<LoggingService> {
@@ -26,7 +28,8 @@ public:
     /// Records added at level "error" in this run.
     static int ErrorCount();
 
-    // LATER(devpanel): declare AddAdminUIPanels(const ObjectTemplate&); define it in a page file.
+    /// Adds the log and profiling pages to the developer panel; the template holds the label that they fill.
+    void AddAdminUIPanels(const ObjectTemplate& viewTemplate);
 
     void Update() override;
 

@@ -7,6 +7,8 @@
 
 #include "foundation/state/state_property.h"
 
+class UISegment;
+
 /// A node of the state tree. Its properties and sub-states are public fields that are given `this`, which
 /// lists them in declaration order. The one named "State" is the root.
 class StateBase {
@@ -48,7 +50,9 @@ public:
     /// name throws and leaves the rest unapplied.
     void SetStateValuesFromStrings(const std::vector<std::pair<std::string, std::string>>& stateOverrides);
 
-    // LATER(devpanel): AddAdminUIPanel() and AddAdminUIPanelTo(UISegment&), defined in a page file.
+    /// Adds the button that opens this state's page to the developer panel, or to one of its segments.
+    void AddAdminUIPanel();
+    void AddAdminUIPanelTo(UISegment& uiSegment);
 
 protected:
     /// `name` is the class's own; a sub-state also passes the state that declares it.

@@ -15,6 +15,7 @@
 #include "gameplay/levels/tiles_manager.h"
 #include "gameplay/themes/theme_so.h"
 #include "services/audio/audio_system.h"
+#include "ui/devpanel/admin_canvas.h"
 
 void PlayerController::AfterAwake(const Object& owner, std::function<void()> action) {
     if (instance_) action();
@@ -89,7 +90,8 @@ void PlayerController::Update() {
 
 void PlayerController::ReadSwipe() {
     const auto& fingers = Input::Fingers();
-    if (fingers.empty()) {
+    // A drag on the developer panel scrolls it.
+    if (fingers.empty() || AdminCanvas::instance().IsMainPanelActive()) {
         Swipe.Release();
     } else if (const auto dir = Swipe.Track({fingers.front().position, Time::Now()}, Input::kScalingFactor)) {
         Move(*dir, false);

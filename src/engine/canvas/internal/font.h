@@ -30,6 +30,9 @@ public:
     Font& operator=(const Font&) = delete;
     ~Font();
 
+    /// The font file; empty when it is unreadable.
+    std::string_view FileBytes() const { return measuring_ ? bytes_ : std::string_view(); }
+
     /// The character itself, or a question mark when the font lacks it.
     char32_t Available(char32_t character) const;
     float Advance(char32_t character);
