@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/canvas/button.h"
 #include "engine/canvas/image.h"
@@ -73,6 +74,9 @@ void LobbyCanvas::OnDisable() {
 }
 
 void LobbyCanvas::Update() {
+    // A reloaded sheet may have added a next stage, or taken it away.
+    const int numLevels = Game::Instance().NumLevels();
+    if (std::exchange(shownNumLevels_, numLevels) != numLevels) UpdateCurrentLevelInfo();
     if (Input::GetKeyDown(Key::D)) CountDots(kDeveloperKeyDots).Forget();
 }
 
@@ -100,7 +104,8 @@ void LobbyCanvas::UpdateCurrentLevelInfo() {
     };
     const int stage = game.PrettyLevelNum();
     setArrow(*PrevLevelButton, *PrevLevelImage, stage > 1);
-    setArrow(*NextLevelButton, *NextLevelImage, stage < std::min(game.NumLevels(), game.PrettyMaxUnlockedLevelNum()));
+    setArrow(*NextLevelButton, *NextLevelImage,
+             stage < std::min(game.NumLevels(), game.PrettyMaxUnlockedLevelNum()));
 }
 
 void LobbyCanvas::UpdateShopAlert() {

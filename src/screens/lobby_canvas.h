@@ -90,4 +90,5 @@ private:
     Task<> PlayTutorial();
 
     bool lobbyOpen_ = false;
+    int shownNumLevels_ = 0;
 };

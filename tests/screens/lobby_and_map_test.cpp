@@ -1,6 +1,7 @@
 #include <stdexcept>
 
 #include "driver/actions.h"
+#include "engine/canvas/button.h"
 #include "engine/canvas/canvas_query.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
@@ -70,11 +71,14 @@ TEST_F(LobbyAndMapTest, OpensOnTheCurrentLevelAndShowsEachLevelsState) {
     EXPECT_TRUE(AvatarStandsOn(9));
 }
 
-TEST_F(LobbyAndMapTest, TheMapFollowsAReloadedSheet) {
-    Open(9);
+TEST_F(LobbyAndMapTest, TheMapAndTheArrowsFollowAReloadedSheet) {
+    Open(9, 9);
+    Game::Instance().max_unlocked_level_idx.SetValue(9);
+    EXPECT_FALSE(Lobby().NextLevelButton->interactable);
     LevelGenerator::Instance().ReadData(TrivialLevels(120));
     RunFrames(2);
     EXPECT_TRUE(Map().HasLevelButton(120));
+    EXPECT_TRUE(Lobby().NextLevelButton->interactable);
     EXPECT_TRUE(AvatarStandsOn(9));
 
     LevelGenerator::Instance().ReadData(TrivialLevels(4));

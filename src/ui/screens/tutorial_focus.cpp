@@ -13,6 +13,9 @@ namespace {
 
 /// The hand reaches in from the right; further out than this, in canvas units, it would leave the screen.
 constexpr float kMirrorHandBeyondX = 230;
+/// Under a target lower than this it has no room to stand, and leans over by that many degrees.
+constexpr float kLeanHandBelowY = -520;
+constexpr float kHandLean = 42;
 
 Button& ButtonOf(const Ref<GameObject>& target) {
     if (Button* button = target->FindInChildren<Button>()) return *button;
@@ -98,6 +101,8 @@ Task<> BaseUISystem::StartHandGesture(Ref<GameObject> parent, Ref<RectTransform>
     tutorialHand_->SetData(orient);
     hand.SetPosition(point);
     hand.localScale = {point.x > kMirrorHandBeyondX ? -1 : 1, 1};
+    const bool leans = orient == TutorialHandOriendtation::Bottom && point.y < kLeanHandBelowY;
+    hand.localRotation = leans ? kHandLean * hand.localScale.x : 0;
     co_await FadeHand(true);
 }
 
