@@ -35,7 +35,9 @@ void AddPage(UISegment& row, const std::string& buttonText, const ObjectTemplate
 
     const auto showOrHide = [view, read](UISegment&, bool isActive, const GuiRect& rect) {
         if (isActive) {
-            view->FindInChildren<Label>()->text = fmt::to_string(fmt::join(read(), "\r\n"));
+            Label& label = *view->FindInChildren<Label>();
+            label.text = fmt::to_string(fmt::join(read(), "\r\n"));
+            label.GetObject().localPosition.y = 0;  // scrolled back to the first line
             LayOver(*view, rect);
         }
         view->SetActive(isActive);
