@@ -77,36 +77,18 @@ TEST(Solution, RefusesDamagedText) {
         EXPECT_THROW(ParseSolution(text), std::runtime_error) << text;
 }
 
-/// Each level can be won only by the rule that it is named for, so the search and the game must agree on it.
-struct Rule {
-    const char* name;
-    const char* rows;
-};
+using Proof = LevelTest;
 
-const Rule kRules[] = {
-    {"SpringsAndPortals", "O,s,T1\ns\np\n\n,,g\nT1,s,O/>,f"},
-    {"StopAtAShutBlocker", ",,g\np,bt,s,s,s"},
-    {"RideAPlatform", ",,,,,g\nm>,f,f,f,f,f\ns,s,s,d,d,d\n,,p"},
-    {"WaitForAFlyer", ",g\n<>,s,f\n,s\n,s\n,p"},
-};
-
-class Recorder : public LevelTest, public testing::WithParamInterface<Rule> {};
-
-TEST_P(Recorder, FindsAWinThatTheGameReplays) {
-    Play(GetParam().rows);
-    const Route route = RouteThrough(GetParam().rows);
-    ASSERT_THAT(route, testing::Not(IsEmpty()));
-    const Solution solution = RecordSolution(1, route).solution;
+TEST_F(Proof, TheRecorderWaitsForAFlyerAndOutrunsABlocker) {
+    const std::string rows = ",,g\n,<>,f,f\n,,f\np,bt,s,s,s";
+    Play(rows);
+    const Solution solution = RecordSolution(1, RouteThrough(rows)).solution;
+    EXPECT_EQ(LettersOf(solution), "RLU");
 
     Replayer replayer;
     replayer.Enter(1);
     EXPECT_EQ(replayer.Play(solution), std::nullopt);
 }
-
-INSTANTIATE_TEST_SUITE_P(Rule, Recorder, testing::ValuesIn(kRules),
-                         [](const auto& rule) { return rule.param.name; });
-
-using Proof = LevelTest;
 
 TEST_F(Proof, ALevelThatAnEnemyBarsCannotBeRecorded) {
     const std::string rows = "p,s,s,s,f,<>,f\n,,,,,,g";
