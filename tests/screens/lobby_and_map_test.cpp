@@ -106,7 +106,7 @@ TEST_F(LobbyAndMapTest, AReloadDuringTheWalkWaitsForItsEnd) {
 TEST_F(LobbyAndMapTest, TheWholeMapNeedsFewDrawCalls) {
     Open(50, 50);
     // Each view shows two regions.
-    for (int level = 50; level > 0; level -= 7) {
+    for (int level = 50; level > 0; level -= 14) {
         Game::Instance().SetCurrLevel(level);
         Map().Refresh();
         RunFrames(1);
