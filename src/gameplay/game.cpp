@@ -37,8 +37,10 @@ void Game::SingletonAwake() {
 
 void Game::Start() {
     GamePowerupsSystem& powerups = GamePowerupsSystem::Instance();
-    powerups.OnPowerupActivated.Subscribe(*this, [this](PowerupType type) { SetPowerupMode(type, true); });
-    powerups.OnPowerupDeactivated.Subscribe(*this, [this](PowerupType type) { SetPowerupMode(type, false); });
+    powerups.OnPowerupActivated.Subscribe(*this,
+                                          [this](PowerupType type) { InstanceOnOnPowerupActivated(type); });
+    powerups.OnPowerupDeactivated.Subscribe(
+        *this, [this](PowerupType type) { InstanceOnOnPowerupDeactivated(type); });
     RegisterAdminMembers();
     GameCentral::instance().Game_Ready();
 }

@@ -193,6 +193,8 @@ private:
 
     /// Lets that many seconds pass and stops play; never finishes if the level closes or ends anew meanwhile.
     Task<> PlayOutEnding(float seconds);
+    void InstanceOnOnPowerupActivated(PowerupType type) { SetPowerupMode(type, true); }
+    void InstanceOnOnPowerupDeactivated(PowerupType type) { SetPowerupMode(type, false); }
     void SetPowerupMode(PowerupType type, bool active);
     float NextDotPitch();
 

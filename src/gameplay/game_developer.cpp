@@ -36,8 +36,9 @@ void Game::Update() {
     if (Input::GetKeyDown(Key::P)) LoadPrevLevel();
     if (Input::GetKeyDown(Key::R)) RestartLevel().Forget();
     if (Input::GetKeyDown(Key::F)) SetEnemyFreezeMode(!EnemyFreezeModeActive);
-    if (Input::GetKeyDown(Key::D))
+    if (Input::GetKeyDown(Key::D)) {
         DoToMax(dotsCollectedInLevel, maxDotsInLevel, [this] { DotOrCoinCollected(); });
+    }
     if (Input::GetKeyDown(Key::S)) {
         DoToMax(stars.CurrStarsCollectedInLevel, kStarsPerLevel, [&stars] { stars.StarCollected(); });
     }

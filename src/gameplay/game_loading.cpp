@@ -34,6 +34,7 @@ void MakeMapsCurrent(const LevelTilesData& tiles) {
     manager.CurrWallsTilemap = tiles.Walls;
     manager.CurrSubWallsTilemap = tiles.SubWalls;
     manager.CurrFloorTilemap = tiles.Floor;
+    manager.AssignLevelCoins(*tiles.Items);
 }
 
 }  // namespace
@@ -123,7 +124,6 @@ Task<> Game::LevelDataUpdated() {
     const Cell cell = floor.WorldToCell(position);
     // A shooter stands on floor too, and the player's marker would replace its wall.
     if (!floor.GetTile(cell) || tiles.CurrWallsTilemap->GetTile(cell)) co_return;
-    player.ClearCurrentCell();
     player.Init(floor.CellCenterWorld(cell));
     SnapCameraTo(player.GetPos());
 }

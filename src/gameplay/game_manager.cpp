@@ -82,6 +82,9 @@ Task<> GameManager::LevelStart(bool showStartScreen, bool fromLobby) {
         // The rest still runs, so that the player is not left under the clouds.
         Log::Warning(std::string("The level could not be loaded: ") + error.what());
         VantrelAnalytics::Exception("Game_LevelStart", std::current_exception());
+        // With no level left standing, the menu lets the player out, and for free.
+        Game::Instance().CloseLevel();
+        Game::Instance().LevelStarted = false;
     }
     if (fromLobby) co_await UISystem::Instance().StopCloudsTransition();
     UISystem::Instance().ShowGameHud();

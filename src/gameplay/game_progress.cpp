@@ -52,8 +52,9 @@ bool Game::CurrentLevelRewardIsShield() const {
 }
 
 void Game::LoadLevelData() {
-    for (const LevelData& record : ReadRecords())
+    for (const LevelData& record : ReadRecords()) {
         GetLevelDataForPrettyLevelNum(record.PrettyLevelNum) = record;
+    }
 }
 
 void Game::SaveLevelData() const {

@@ -9,6 +9,7 @@
 #include "gameplay/game.h"
 #include "gameplay/items/bouncy_spring.h"
 #include "gameplay/items/moving_platform.h"
+#include "gameplay/items/portal.h"
 #include "gameplay/levels/level_tiles_data.h"
 #include "gameplay/levels/tiles_manager.h"
 #include "gameplay/themes/theme_so.h"
@@ -35,8 +36,9 @@ float TurnToward(Cell dir) {
 }
 
 void SpawnFlyers(const std::vector<Cell>& cells, bool horizontal) {
-    for (const Cell& cell : cells)
+    for (const Cell& cell : cells) {
         Spawn(Game::theme().FlyingEnemy, cell).Get<FlyingEnemy>().Horizontal = horizontal;
+    }
 }
 
 void SpawnBombDroppers(const EnemyBomberData& row) {
@@ -81,8 +83,10 @@ void Game::SpawnPortals(const LevelTilesData& tiles) {
         if (cells.size() < 2) continue;
         PortalMap[cells[0]] = cells[1];
         PortalMap[cells[1]] = cells[0];
-        Spawn(theme().Portal, cells[0]);
-        Spawn(theme().Portal, cells[1]);
+        Portal& first = Spawn(theme().Portal, cells[0]).Get<Portal>();
+        Portal& second = Spawn(theme().Portal, cells[1]).Get<Portal>();
+        first.Other = second;
+        second.Other = first;
     }
 }
 

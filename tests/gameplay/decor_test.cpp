@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/quad_renderer.h"
 #include "engine/scene/scene.h"
+#include "gameplay/items/bumpable.h"
 #include "gameplay/themes/decor/active_child_randomizer.h"
 #include "gameplay/themes/decor/motion_parallex.h"
 #include "gameplay/themes/decor/object_activator.h"
@@ -73,6 +74,21 @@ TEST_F(DecorTest, AnEntranceSlidesInAfterItsDelayAndFadesOnlyItself) {
     RunSeconds(2);
     EXPECT_EQ(object.localPosition, Vec2(0, 0));
     EXPECT_EQ(quad.material->Tint().a, 1);
+}
+
+TEST_F(DecorTest, ABumpedObjectReturnsToItsPlaceEvenWhenBumpedAgainMeanwhile) {
+    GameObject& object = Scene::Create("Crate");
+    object.localPosition = {3, 4};
+    auto& bumpable = object.Add<Bumpable>();
+    RunFrames(1);
+    for (int bump = 0; bump < 2; ++bump) {
+        bumpable.Bump().Forget();
+        RunSeconds(0.3f);
+        EXPECT_NE(object.localPosition, Vec2(3, 4));
+    }
+    RunSeconds(1);
+    EXPECT_EQ(object.localPosition, Vec2(3, 4));
+    EXPECT_EQ(object.localRotation, 0);
 }
 
 TEST_F(DecorTest, ParallaxFollowsTheCameraOnItsAxes) {

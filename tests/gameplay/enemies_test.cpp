@@ -65,6 +65,19 @@ TEST_F(EnemiesTest, AVerticalFlyerIsHarmlessOnlyDuringAFreeze) {
     EXPECT_TRUE(DiesWithin(4));
 }
 
+TEST_F(EnemiesTest, FlyersLeaveTheirDotsBehind) {
+    Play(
+        " ,f\n"
+        " ,f\n"
+        "p,^d,<>d,f,f,f\n");
+    RunUntil([] { return !Find<FlyingEnemy>()->isMoving(); });
+    std::vector<Cell> ends;
+    for (const auto* flyer : Scene::FindAll<FlyingEnemy>()) ends.push_back(flyer->currCell());
+    EXPECT_THAT(ends, testing::UnorderedElementsAre(Cell(1, 0), Cell(5, -2)));
+    Dash(Key::Right);
+    EXPECT_EQ(TheGame().dotsCollectedInLevel, 2);
+}
+
 TEST_F(EnemiesTest, ShootersFireTheWayTheyFaceOnceTheLevelHasStarted) {
     Play(
         " , , ,ef/\n"
@@ -255,7 +268,7 @@ TEST_F(EnemiesTest, ATurretTurnsTowardsThePlayerButNeverToAWall) {
     EXPECT_EQ(GridDirectionOf(free.GetObject().Rotation()), Direction::kUp);
 }
 
-TEST_F(EnemiesTest, ALevelFullOfDangerCanBeReloadedAtAnyMoment) {
+TEST_F(EnemiesTest, ALevelFullOfDangerCanBeClosedOrReloadedAtAnyMoment) {
     Play(
         " ,es,es,es,es,es\n"
         "p,ect1,st1,eb3,bt,b1,f,O\n"
@@ -266,6 +279,10 @@ TEST_F(EnemiesTest, ALevelFullOfDangerCanBeReloadedAtAnyMoment) {
     for (int frames = 0; frames < 420; frames += 7) {
         Press(Key::Right);
         RunFrames(frames);
+        if (frames % 2 == 1) {
+            TheGame().CloseLevel();
+            RunSeconds(2);
+        }
         Press(Key::R);
         ASSERT_TRUE(RunUntil([] { return Player().IsAlive(); }));
         ASSERT_FALSE(DiesWithin(0.5)) << "after " << frames << " frames";

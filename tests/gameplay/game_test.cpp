@@ -1,6 +1,8 @@
+#include <cmath>
 #include <filesystem>
 
 #include "config/rc_base.h"
+#include "engine/audio/audio_source.h"
 #include "foundation/edition/v.h"
 #include "foundation/state/infra_state.h"
 #include "foundation/storage/binary_format.h"
@@ -11,6 +13,7 @@
 #include "platform/preferences.h"
 #include "screens/meta/game_powerups_system.h"
 #include "screens/meta/stars_system.h"
+#include "services/audio/audio_system.h"
 #include "support/level_test.h"
 
 namespace {
@@ -137,6 +140,22 @@ TEST_F(GameTest, PickupsAreCountedAndPaid) {
     EXPECT_EQ(V::State().Coins.Value(), coins + 4);
     EXPECT_EQ(StarsSystem::Instance().CurrStarsCollectedInLevel, 1);
     EXPECT_FALSE(TheGame().ItemAt({2, 0}));
+}
+
+TEST_F(GameTest, QuickDotsRiseInPitchWithoutLimitButABubbleIsCapped) {
+    std::string row = ",p";
+    for (int dot = 0; dot < 20; ++dot) row += ",d";
+    Play(row + ",b\n" + std::string(22, ',') + "d");
+    const auto pitchOf = [](const char* sound) {
+        const SoundConfig& config = *AudioSystem::GetSound(sound);
+        return config.playback->source->pitch;
+    };
+    Dash(Key::Right);
+    const float afterRun = pitchOf("item-dot");
+    EXPECT_NEAR(pitchOf("item-bubble"), 2, 0.01);
+    RunSeconds(0.3);
+    Dash(Key::Down);
+    EXPECT_NEAR(afterRun / pitchOf("item-dot"), std::pow(1.05, 19), 0.01);
 }
 
 TEST_F(GameTest, ATemporaryBlockerReopensUnlessThePlayerStandsOnIt) {

@@ -1,13 +1,22 @@
 #include <string>
+#include <tuple>
 
+#include "config/rc_base.h"
+#include "engine/input/input.h"
+#include "engine/physics/collider_2d.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "foundation/state/infra_state.h"
+#include "gameplay/enemies/bomb.h"
 #include "gameplay/enemies/bomb_drop_enemy.h"
 #include "gameplay/enemies/chaser_enemy.h"
 #include "gameplay/enemies/snake_enemy.h"
+#include "gameplay/items/collectible.h"
 #include "gameplay/levels/cell_codes.h"
+#include "gameplay/levels/demo/level_components.h"
 #include "gameplay/levels/level_generator.h"
 #include "gameplay/levels/map_destroyer.h"
+#include "gameplay/levels/scene_tilemaps.h"
 #include "gameplay/themes/tiles_tester.h"
 #include "support/level_test.h"
 
@@ -163,6 +172,90 @@ TEST_F(LevelBuild, ABlastStopsAtWallsAndClearsWhatIsDestructible) {
     EXPECT_EQ(explosions, 7);
     EXPECT_TRUE(map.HasTile({2, 0}) && map.HasTile({-3, 0}));
     EXPECT_FALSE(map.HasTile({-1, 0}) || map.HasTile({-2, 0}));
+}
+
+TEST_F(LevelBuild, AnInnerWallCodeStopsADashInEitherMode) {
+    Play(",p,f,w,f,g", {{"auto_build_internal_walls", false}});
+    for (const auto& [automatic, glyph] : {std::pair{false, '+'}, {true, '#'}}) {
+        RCBase::SetValue("auto_build_internal_walls", automatic);
+        Press(Key::R);
+        Dash(Key::Right);
+        EXPECT_EQ(Player().currCell(), Cell(2, 0));
+        EXPECT_EQ(Glyph({3, 0}), glyph);
+    }
+}
+
+TEST_F(LevelBuild, DecorationsGrowOutOfTheNearestWallAndNeverFloat) {
+    Play(
+        "A,,,,A\n"
+        "\n"
+        ",A,,p,f,g,,A\n");
+    std::vector<std::tuple<std::string, Vec2, float>> decorations;
+    for (const GameObject* child : TheGame().currLevelRootGO->Children()) {
+        if (!child->name.ends_with("Decoration")) continue;
+        decorations.emplace_back(child->name, child->Position(), child->localScale.x);
+    }
+    using testing::FieldsAre;
+    EXPECT_THAT(decorations, ElementsAre(FieldsAre("UpDecoration", Vec2(4.5f, 0), 1),
+                                         FieldsAre("LeftDecoration", Vec2(2, -1.5f), 1),
+                                         FieldsAre("LeftDecoration", Vec2(7, -1.5f), -1)));
+}
+
+TEST_F(LevelBuild, TheUnderWallBackdropReachesFarOutButNotUnderTheFloor) {
+    Play(",p,f,g");
+    ThemeSO theme = Game::theme();
+    theme.WallUnderEverywhere = true;
+    TilesTester::Instance().NatureTheme = std::make_shared<ThemeSO>(theme);
+    Press(Key::R);
+    const Tilemap& under = *TilesManager::Instance().CurrSubWallsTilemap;
+    EXPECT_EQ(under.Bounds(), (CellBounds{{-15, -16}, {21, 18}}));
+    EXPECT_TRUE(under.HasTile({-15, 0}));
+    EXPECT_FALSE(under.HasTile({2, 0}));
+}
+
+TEST_F(LevelBuild, AHandPlacedLevelBringsItsOwnMapsAndCollectibles) {
+    Play(",p,f,g");
+    Ref<GameObject> coin;
+    TheGame().PlayStartPos->localPosition = {0.5f, 5.5f};
+    TheGame().LoadLevel(TemplateOf<LevelSetup>("Authored", [&coin](GameObject& root) {
+        root.Add<LevelSetup>();
+        GameObject& walls = root.AddChild("Walls");
+        walls.Add<Tilemap>().SetTile({4, 5}, Game::theme().Wall);
+        walls.Add<TilemapWalls>();
+        GameObject& items = root.AddChild("Items");
+        items.Add<Tilemap>();
+        items.Add<TilemapItems>();
+        coin = root.AddChild("Coin");
+        coin->localPosition = {2.5f, 5.5f};
+        coin->Add<Collider2D>(ColliderShape::Circle(0.3f));
+        coin->Add<Collectible>().IsCoin = true;
+    }));
+    RunFrames(1);
+    ASSERT_TRUE(coin);
+    Dash(Key::Right);
+    EXPECT_EQ(Player().currCell(), Cell(3, 5));
+    EXPECT_FALSE(coin);
+}
+
+TEST_F(LevelBuild, AClickedBombGoesOffOnItsCellAfterItsCountdown) {
+    Play(",p,f,f,g");
+    GameObject& tools = Scene::Create("Tools");
+    auto& destroyer = tools.Add<MapDestroyer>();
+    destroyer.tilemap = TilesManager::Instance().CurrFloorTilemap;
+    destroyer.destructibleTile = Game::theme().Floor;
+    destroyer.explosionPrefab = {"Explosion", [](GameObject&) {}};
+    auto& spawner = tools.Add<BombSpawner>();
+    spawner.tilemap = destroyer.tilemap;
+    spawner.bombPrefab = {"Bomb", [](GameObject& bomb) { bomb.Add<Bomb>(); }};
+    const Vec2 onGoal = Camera::Main()->WorldToScreen().Point({4.5f, 0.5f});
+    Input::SendMouseButton(true, onGoal);
+    RunFrames(1);
+    Input::SendMouseButton(false, onGoal);
+    RunSeconds(1.8);
+    EXPECT_EQ(Glyph({4, 0}), '.');
+    RunSeconds(0.4);
+    EXPECT_THAT(Picture({1, 0}, {4, 0}), ElementsAre(".   "));
+    EXPECT_FALSE(Scene::FindFirst<Bomb>());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/scene/scene.h"
 #include "support/level_test.h"
@@ -112,6 +113,41 @@ TEST_F(MovingPlatformTest, RandomPlayNeverDamagesTheMaze) {
         ASSERT_THAT(TakeLoggedExceptions(), testing::IsEmpty()) << "after move " << move;
     }
     EXPECT_GT(rides, 50);
+}
+
+TEST_F(MovingPlatformTest, BothSidewaysCodesJoinIntoOneGroupThatMovesWithoutComplaint) {
+    Play(
+        "m<,m>,m<,f,f,f\n"
+        "f,f,f,f,f,f\n"
+        "p\n");
+    std::string log;
+    const Lifetime listening;
+    Log::OnMessage().Subscribe(listening, [&](Log::Level, const std::string& line) { log += line; });
+    Dash(Key::Up);
+    for (const int expectedX : {3, 0}) {
+        ASSERT_TRUE(RunToNextStop());
+        EXPECT_EQ(Player().currCell(), Cell(expectedX, -1));
+        EXPECT_EQ(Unit::cellToUnitDict.size(), 4u);
+    }
+    EXPECT_THAT(std::exchange(log, {}), testing::Not(testing::HasSubstr("SetCurrentCell")));
+
+    Player().ExitPairedMode();
+    Player().SetCurrentCell(Leader().currCell());
+    Leader().ClearCurrentCell();
+    EXPECT_THAT(log, testing::HasSubstr("refusing to delete")) << "A real conflict is still reported";
+    EXPECT_TRUE(TilesManager::IsPlayer(WallAt(Leader().currCell())));
+}
+
+TEST_F(MovingPlatformTest, ALiftCarriesThePlayerUpToTheGoal) {
+    Play(
+        " ,g,f\n"
+        " ,f,f\n"
+        " ,f,f\n"
+        "p,f,m^\n");
+    Dash(Key::Right);
+    ASSERT_TRUE(Player().isPaired());
+    EXPECT_TRUE(RunUntil([] { return TheGame().max_unlocked_level_idx.Value() == 1; }));
+    EXPECT_FALSE(Player().isPaired());
 }
 
 }  // namespace

@@ -221,6 +221,10 @@ TEST_F(PlayerTest, PredictsWhereAMoveEnds) {
     EXPECT_EQ(Unit::UnitGetEndPosition(start, kRight, false).cell, Cell(1, 0));
     EXPECT_EQ(Unit::UnitGetEndPosition(start, kRight, true, 0, 2).cell, Cell(2, 0));
     EXPECT_EQ(Unit::UnitGetEndPosition({4.5f, 0.5f}, kRight, false, 1).cell, Cell(9, 0));
+    Player().ClearCurrentCell();  // its own marker would count as a wall that it starts in
+    Player().UpdateLimits(kLeft, true);
+    EXPECT_EQ(Player().MinX, 0);
+    EXPECT_EQ(Player().MaxX, 3);
 }
 
 TEST(SwipeRecogniserTest, NeedsAFullQueueADistanceAndASpeed) {
@@ -242,6 +246,38 @@ TEST(SwipeRecogniserTest, NeedsAFullQueueADistanceAndASpeed) {
         EXPECT_EQ(dir ? frame : 0, test.firstFrame);
         EXPECT_EQ(dir.value_or(Direction::kNone), test.dir);
     }
+}
+
+TEST_F(PlayerTest, EachDirectedSpringTurnsByItsCornerWhereNoWallDecides) {
+    Play(
+        "f,f,f,f,f,f,f\n"
+        "f,O^<,f,f,f,O^>,f\n"
+        "f,f,f,f,f,f,f\n"
+        "f,O/<,p,f,f,O/>,f\n"
+        "f,f,f,f,f,f,f\n");
+    std::vector<Cell> ways;
+    const Lifetime listening;
+    Player().OnMove.Subscribe(listening, [&](Cell, Cell dir) { ways.push_back(dir); });
+    Press(Key::Right);
+    ASSERT_TRUE(RunUntil([&] { return ways.size() == 5; }));
+    EXPECT_EQ(ways, (std::vector{kRight, kUp, kLeft, kDown, kRight}));
+}
+
+TEST_F(PlayerTest, AWinInMidDashEndsTheDashAndItsBufferedTurn) {
+    Play(
+        "p,f,f,f,f,f,f,f,f,s\n"
+        "f\n");
+    Press(Key::Right);
+    Press(Key::Left);
+    Press(Key::W);
+    const Vec2 hiddenAt = Player().GetPos();
+    RunSeconds(0.5);
+    EXPECT_EQ(Player().GetPos(), hiddenAt);
+
+    Press(Key::R);
+    Player().ManualNextMoveTimeout = 100;
+    Dash(Key::Right);
+    EXPECT_EQ(Player().currCell(), Cell(9, 0));
 }
 
 }  // namespace

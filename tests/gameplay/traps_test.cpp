@@ -82,4 +82,16 @@ TEST_F(TrapsTest, JellyHoldsTheDrawingOfADeadPlayerOnly) {
     EXPECT_EQ(drawing.Position(), Player().GetPos());
 }
 
+TEST_F(TrapsTest, AnAttackCutShortByAReloadNeitherKillsNorDisarmsTheTrap) {
+    Play(" , ,es\np,f,f\n");
+    Dash(Key::Right);
+    RunSeconds(0.5);
+    Press(Key::R);
+    Dash(Key::Right);
+    RunSeconds(0.4);
+    EXPECT_TRUE(Player().IsAlive());
+    RunSeconds(0.5);
+    EXPECT_FALSE(Player().IsAlive());
+}
+
 }  // namespace

@@ -83,8 +83,8 @@ WallTile::Ground WallTile::GroundAt(const Tilemap& map, Cell cell) const {
 void WallTile::AddBorder(const Border& border, const Surroundings& around, std::vector<TilePiece>& pieces) {
     // Each picture has wall in its lower left quarter, and only the cell that lies there draws it.
     for (int turns = 0; turns < 4; ++turns) {
-        const Cell up = kSides[turns];
-        const Cell right = kSides[(turns + 3) % 4];
+        const Cell& up = kSides[turns];
+        const Cell& right = kSides[(turns + 3) % 4];
         const bool upOpen = around.Is(up, border.open);
         const bool rightOpen = around.Is(right, border.open);
         const bool diagonalOpen = around.Is(up + right, border.open);

@@ -142,8 +142,9 @@ void AddDangers(LevelLayout& layout, std::string_view code, Cell cell) {
     if (code.starts_with("<>")) layout.HorizontalFlyingEnemies.push_back(cell);
     if (code.starts_with('^')) layout.VerticalFlyingEnemies.push_back(cell);
     if (code.starts_with("ef")) {
-        if (const auto direction = DirectionOf(code.back()))
+        if (const auto direction = DirectionOf(code.back())) {
             layout.ShooterEnemies.push_back({cell, *direction});
+        }
     }
     if (code.starts_with("eb")) AddBombDroppers(layout, code, cell);
     if (const auto key = KeyAfter("ecp", code)) layout.ChaserEnemies[*key].Position = cell;

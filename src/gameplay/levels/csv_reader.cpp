@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "foundation/helpers/string_extensions.h"
+#include "gameplay/levels/levels_csv.h"
 #include "platform/number_text.h"
 #include "platform/resources.h"
 
@@ -11,6 +11,7 @@ namespace CSVReader {
 namespace {
 
 constexpr char kQuote = '"';
+constexpr std::string_view TRIM_CHARS = "\"";
 
 /// A comma separates fields unless it is quoted, which shows in an odd number of quotes after it.
 std::vector<std::string> SplitFields(std::string_view line) {
@@ -28,8 +29,8 @@ std::vector<std::string> SplitFields(std::string_view line) {
 }
 
 std::string Unquoted(std::string field) {
-    field.erase(field.find_last_not_of(kQuote) + 1);
-    field.erase(0, field.find_first_not_of(kQuote));
+    field.erase(field.find_last_not_of(TRIM_CHARS) + 1);
+    field.erase(0, field.find_first_not_of(TRIM_CHARS));
     return field;
 }
 
@@ -46,18 +47,17 @@ Json ValueOf(const std::string& field) {
 std::optional<std::vector<Json>> Read(std::string_view file) {
     const auto text = Resources::LoadText(file);
     if (!text) return std::nullopt;
-    // A two-character line break leaves an empty line behind, which is skipped like any other.
-    const std::vector<std::string> lines = StringExtensions::Split(*text, "\r\n");
+    const std::vector<std::string_view> lines = SplitCsvLines(*text);
     std::vector<Json> rows;
-    if (lines.empty()) return rows;
 
     const std::vector<std::string> names = SplitFields(lines.front());
     for (std::size_t line = 1; line < lines.size(); ++line) {
         const std::vector<std::string> fields = SplitFields(lines[line]);
         if (fields.front().empty()) continue;
         Json& row = rows.emplace_back(Json::object());
-        for (std::size_t i = 0; i < std::min(names.size(), fields.size()); ++i)
+        for (std::size_t i = 0; i < std::min(names.size(), fields.size()); ++i) {
             row[Unquoted(names[i])] = ValueOf(fields[i]);
+        }
     }
     return rows;
 }

@@ -103,8 +103,9 @@ void LevelGenerator::UpdateLevelMapManager() const {
     if (levelMap.LevelsAlreadySet()) return;
 
     ActualLevels set{.level_map_name = V::Conf().levels_source};
-    for (int number = 1; number <= NumLevels(); ++number)
+    for (int number = 1; number <= NumLevels(); ++number) {
         set.levels.push_back({.name = std::to_string(number)});
+    }
     levelMap.SaveToDisk = false;
     levelMap.ApplyLevels({.level_map_name = V::Conf().levels_source, .sets = {std::move(set)}});
 

@@ -1,20 +1,20 @@
 #include "gameplay/levels/levels_csv.h"
 
+#include <algorithm>
+
 #include "foundation/helpers/string_extensions.h"
 
-namespace {
-
-/// Takes the first line off the text, with its break: CR LF, LF CR, LF or CR. False when it was the last.
-bool TakeLine(std::string_view& text, std::string_view& line) {
-    const size_t end = text.find_first_of("\r\n");
-    line = text.substr(0, end);
-    if (end == std::string_view::npos) return false;
-    text.remove_prefix(end);
-    text.remove_prefix(text.starts_with("\r\n") || text.starts_with("\n\r") ? 2 : 1);
-    return true;
+std::vector<std::string_view> SplitCsvLines(std::string_view text) {
+    const std::vector<std::string> breaks = StringExtensions::Split(LINE_SPLIT_RE, "|");
+    const auto comesNext = [&text](const std::string& lineBreak) { return text.starts_with(lineBreak); };
+    std::vector<std::string_view> lines;
+    for (;;) {
+        lines.push_back(text.substr(0, text.find_first_of("\r\n")));
+        text.remove_prefix(lines.back().size());
+        if (text.empty()) return lines;
+        text.remove_prefix(std::ranges::find_if(breaks, comesNext)->size());
+    }
 }
-
-}  // namespace
 
 LevelsDocument ParseLevelsCsv(std::string_view text) {
     std::string unquoted(text);
@@ -22,10 +22,7 @@ LevelsDocument ParseLevelsCsv(std::string_view text) {
 
     LevelsDocument document;
     RawLevelData* level = nullptr;
-    std::string_view rest = unquoted;
-    std::string_view line;
-    for (bool more = true; more;) {
-        more = TakeLine(rest, line);
+    for (const std::string_view line : SplitCsvLines(unquoted)) {
         if (line.starts_with('L')) {
             level = &document.regular.emplace_back();
         } else if (line.starts_with('N')) {

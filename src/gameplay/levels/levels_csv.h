@@ -31,5 +31,11 @@ struct LevelsDocument {
     std::vector<RawLevelData> special;
 };
 
+/// The line breaks of a CSV text, as alternatives that are tried in this order.
+inline constexpr std::string_view LINE_SPLIT_RE = "\r\n|\n\r|\n|\r";
+
+/// The lines of the text, which they refer into; the empty text is one empty line.
+std::vector<std::string_view> SplitCsvLines(std::string_view text);
+
 /// Splits any text into levels; double quotes and the lines before the first header count for nothing.
 LevelsDocument ParseLevelsCsv(std::string_view text);

@@ -139,11 +139,17 @@ public:
     void AttractNearbyDots(Cell rootCell) const;
     void SyncPlayerVisitPos(bool visitCurrCell = false);
 
+    // Hooks with nothing to do: coins are drawn by lot with the dots, and a unit tracks its own cell.
+    void AssignLevelCoins(Tilemap& /*tilemap*/) {}
+    void PlayerVisitCells(Cell /*moveDir*/) {}
+    void UpdatePlayerCellInWallsTilemap() {}
+
 private:
     static bool HasMarker(const Tile* tile, std::string_view marker);
     void SetWallTile(Tilemap& tilemap, Cell cell, const TilePtr& tile, bool withWallUnder) const;
 
     Task<> MarkExternalTiles(Ref<Tilemap> tilemap);
+    Task<> MarkExternalTilesHelper(Ref<Tilemap> tilemap, Cell seed);
     Task<> SurroundFloor(Ref<Tilemap> tilemap);
     Task<> ClearExternalTiles(Ref<Tilemap> tilemap);
     Task<> FillInternalWalls(Ref<Tilemap> tilemap, CellBounds bounds);

@@ -49,6 +49,7 @@ bool IsGap(const Tilemap& tilemap, Cell cell) {
 }  // namespace
 
 void TilesManager::IterateTilemap(const Tilemap& tilemap, const CellAction& action) {
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the action may widen the map's own
     const CellBounds bounds = tilemap.Bounds();
     for (int y = bounds.min.y; y < bounds.max.y; ++y) {
         for (int x = bounds.min.x; x < bounds.max.x; ++x) action({x, y}, tilemap.GetTile({x, y}));
@@ -83,9 +84,15 @@ Task<> TilesManager::AddWallsBasedOnFloor(Ref<Tilemap> tilemap) {
 }
 
 Task<> TilesManager::MarkExternalTiles(Ref<Tilemap> tilemap) {
+    for (const Cell& seed : EdgeCells(tilemap->Bounds())) {
+        if (!tilemap->GetTile(seed)) co_await MarkExternalTilesHelper(tilemap, seed);
+    }
+}
+
+Task<> TilesManager::MarkExternalTilesHelper(Ref<Tilemap> tilemap, Cell seed) {
     co_await EndWith(level_);
     const CellBounds bounds = tilemap->Bounds();
-    std::vector<Cell> pending = EdgeCells(bounds);
+    std::vector<Cell> pending{seed};
     for (int marked = 0; !pending.empty();) {
         const Cell cell = pending.back();
         pending.pop_back();

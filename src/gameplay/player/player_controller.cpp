@@ -22,6 +22,10 @@ void PlayerController::AfterAwake(const Object& owner, std::function<void()> act
     onAwake_.Subscribe(owner, std::move(action));
 }
 
+const ThemeSO& PlayerController::theme() {
+    return Game::theme();
+}
+
 void PlayerController::Awake() {
     Unit::Awake();
     origUnitID_ = unitID;
@@ -148,7 +152,7 @@ void PlayerController::OnUnitMoveStarted(UnitMoveStartArgs& /*args*/) {
     if (animator_) animator_->speed = 1;
     // A platform right ahead has taken the player on already.
     if (isMoving()) SetAnimState(CharState::Moving);
-    SpawnEffect(Game::theme().StartMoveEffect);
+    SpawnEffect(theme().StartMoveEffect);
     TilesManager::Instance().SyncPlayerVisitPos(isTeleportMoveStarted_);
     Game::Instance().LevelInteraction();
     OnMove.Raise(startCell(), lastMoveDir());

@@ -14,6 +14,7 @@
 class Animator;
 class MovingPlatform;
 class TrailRenderer;
+struct ThemeSO;
 
 /// The hero: reads swipes and arrow keys, dashes, takes what lies on its way, rides platforms and dies.
 class PlayerController final : public Unit {
@@ -54,6 +55,7 @@ public:
     float BouncePitchIncrease = 1.05f;
     float BounceMaxPitch = 2;
 
+    static const ThemeSO& theme();
     bool IsAlive() const { return isAlive_; }
     bool IsPlayerVisible() const { return VisRoot->ActiveSelf(); }
     bool shieldActive() const { return shieldActive_; }

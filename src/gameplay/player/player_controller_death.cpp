@@ -16,8 +16,9 @@ bool PlayerController::PlayerDie(bool hidePlayer, std::optional<Vec2> deathPos) 
         SetAnimState(CharState::Hit);
         return false;
     }
-    if (shieldLastingStartTime_ && Time::Now() - *shieldLastingStartTime_ < ShieldLastingEffectSec)
+    if (shieldLastingStartTime_ && Time::Now() - *shieldLastingStartTime_ < ShieldLastingEffectSec) {
         return false;
+    }
 
     isAlive_ = false;
     UnitStopMovement();
@@ -25,7 +26,7 @@ bool PlayerController::PlayerDie(bool hidePlayer, std::optional<Vec2> deathPos) 
     ClearCurrentCell();
     if (hidePlayer) {
         SetAnimState(CharState::Dying);
-        SpawnEffect(Game::theme().PlayerDieEffect);
+        SpawnEffect(theme().PlayerDieEffect);
         HidePlayer();
     } else if (deathPos) {
         SetPos(*deathPos, false);

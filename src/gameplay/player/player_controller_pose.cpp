@@ -126,7 +126,7 @@ void PlayerController::DoEndOfMoveEffects() {
     SetMoveLookDirOnMoveEnd(endCell());
     SetAnimState(CharState::Landing);
     HapticSystem::VibrateLight();
-    SpawnEffect(Game::theme().EndMoveEffect);
+    SpawnEffect(theme().EndMoveEffect);
 }
 
 void PlayerController::SpawnEffect(const ObjectTemplate& effect) const {
@@ -149,7 +149,7 @@ void PlayerController::SetAnimState(CharState state) {
     if (!animator_) return;
 
     animator_->SetTrigger(trigger);
-    if (state == CharState::Eating && Game::theme().PlayEatingSound) {
+    if (state == CharState::Eating && theme().PlayEatingSound) {
         AudioSystem::Play("chew", {.repeat = kChewRepeats});
     }
 }

@@ -25,7 +25,7 @@ std::optional<Cell> SwipeRecogniser::Track(FrameDragData frame, float scalingFac
         return {};
     }
     if (!CheckSpeedAndDistance(*firstFrameOfCurrDir_, frame, scalingFactor)) return {};
-    return dir;
+    return currDragDir_;
 }
 
 void SwipeRecogniser::Release() {

@@ -12,8 +12,9 @@ void GreenScreen::Start() {
 void GreenScreen::Show(GreenScreenType type) const {
     Root->SetActive(type != GreenScreenType::None);
     if (type == GreenScreenType::None) return;
-    for (const Ref<Renderer>& renderer : MRs)
+    for (const Ref<Renderer>& renderer : MRs) {
         renderer->GetMaterial().colors[Material::kBaseColor] = ColorOf(type);
+    }
 }
 
 Color GreenScreen::ColorOf(GreenScreenType type) const {

@@ -59,8 +59,9 @@ void TilesTester::SetupTheme(bool reload) {
     // Set first, so that an unknown key is reported once and not in every frame.
     currTheme_ = V::Conf().theme;
     const ThemeSO& look = theme();
-    if (!StringExtensions::Trim(look.background_val).empty())
+    if (!StringExtensions::Trim(look.background_val).empty()) {
         RCBase::SetValue("background", look.background_val);
+    }
     PlayerController::instance().AssignPlayerVisual(look.Player, look.PlayerTrail);
     ReplaceSounds();
     ABGameObjectSetActive::AwakeAll();

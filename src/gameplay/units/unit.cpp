@@ -183,6 +183,8 @@ void Unit::SetCurrentCell(Cell cell, bool force) {
 void Unit::ClearCurrentCell() {
     if (!TrackPositionAsWallTile) return;
     if (const Unit* holder = UnitAt(currCell_); holder && holder != this) {
+        // The cells of one platform, and its rider, take each other's places at every step.
+        if (holder->unitID == unitID) return;
         DebugX::Log("refusing to delete SetCurrentCell as it already has an existing tile: " +
                     holder->GetObject().name);
         return;
@@ -226,8 +228,9 @@ UnitEndPosition Unit::UnitGetEndPosition(Vec2 startPos, Cell dir, bool isPlayer,
 
         if (!isPlayer && TilesManager::IsBubble(ItemsMap().GetTile(last + dir))) break;
         const Tile* item = ItemsMap().GetTile(last);
-        if (last != start && ((isPlayer && TilesManager::IsSpring(item)) || TilesManager::IsPortal(item)))
+        if (last != start && ((isPlayer && TilesManager::IsSpring(item)) || TilesManager::IsPortal(item))) {
             break;
+        }
         last += dir;
         if (cells >= maxCells) break;
     }

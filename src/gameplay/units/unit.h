@@ -26,8 +26,7 @@ struct UnitEndPosition {
     Vec2 centre;
 };
 
-/// Something that travels over the grid in straight lines at a constant speed and visits each cell on its
-/// way.
+/// Something that travels over the grid in straight lines at a constant speed, visiting each cell.
 class Unit : public Component {
 public:
     static constexpr int kMaxCells = 999;
@@ -41,8 +40,7 @@ public:
     float MoveSpeed = 1;
     /// The extreme cells found by `UpdateLimits`.
     std::optional<int> MaxX, MaxY, MinX, MinY;
-    /// Whether the unit marks its cell in the walls map with `TrackedTile`, so that others meet it like a
-    /// wall.
+    /// Marks its cell in the walls map with `TrackedTile`, so that others meet it like a wall.
     bool TrackPositionAsWallTile = false;
     TilePtr TrackedTile;
     /// How far past a cell's centre the unit must be for the cell to count as entered, in world units.

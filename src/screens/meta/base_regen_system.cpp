@@ -40,8 +40,9 @@ void BaseRegenSystem::CatchUpOfflineTime(RegenItem& item) {
 }
 
 Task<> BaseRegenSystem::Regen(std::weak_ptr<RegenItem> counter) {
-    while (RegenItem* item = counter.lock().get()) {
-        if (item->TimeElapsed()) RegenEvent.Raise(*item);
+    while (!counter.expired()) {
+        // Held for the step alone: a listener may replace the counter, which then ends this routine.
+        if (const auto item = counter.lock(); item->TimeElapsed()) RegenEvent.Raise(*item);
         co_await DelayUnscaled(kStepSec);
     }
 }

@@ -16,8 +16,8 @@ public:
     /// Raised after a counter has grown by one.
     Event<RegenItem&> RegenEvent;
 
-    /// Registers a counter in place of any of that name. With `offlineRegen` the time that the app was
-    /// closed counts too.
+    /// Registers a counter in place of any of that name.
+    /// With `offlineRegen`, the time that the app was closed counts too.
     void AddRegenItem(const std::string& name, float intervalHours, int maxValue, bool offlineRegen,
                       int initialValue);
     /// Throws `std::out_of_range` for a name that was never registered.

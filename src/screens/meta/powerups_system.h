@@ -23,8 +23,7 @@ public:
     /// In the order of their registration.
     const std::vector<PowerupItem*>& itemsList() const { return itemsList_; }
 
-    /// Registers a kind whose effect lasts that many seconds of game time; throws if it is registered
-    /// already.
+    /// Registers a kind whose effect lasts that many seconds of game time; throws the second time.
     void InitPowerup(T type, int initialAmount, float effectDuration, bool initialUnlocked) {
         const std::string name = NameOf(type);
         const auto [entry, isNew] =

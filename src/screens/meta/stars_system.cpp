@@ -44,8 +44,9 @@ void StarsSystem::ProgressMade(float progress) {
     currProgress_ += progress;
     OnCurrProgressToStarsChanged.Raise(currProgress_);
     const auto nextStep = static_cast<size_t>(CurrStarsCollectedInLevel);
-    if (nextStep < ProgressStepsToStars.size() && currProgress_ >= ProgressStepsToStars[nextStep])
+    if (nextStep < ProgressStepsToStars.size() && currProgress_ >= ProgressStepsToStars[nextStep]) {
         StarCollected();
+    }
 }
 
 void StarsSystem::SaveLevelStars() {

@@ -47,5 +47,7 @@ private:
 
     float currProgress_ = 0;
     float maxProgress_ = 0;
+    /// Nothing counts into it; it holds its preference key.
+    IntStateProperty cumStars_{"stars.cumulative"};
     IntStateProperty totalStarsCollected_{"total_stars_collected2"};
 };
