@@ -33,6 +33,16 @@ foreach(edition theme IN ZIP_LISTS editions edition_themes)
              COMMAND "${PROJECT_SOURCE_DIR}/tests/edition.sh" $<TARGET_FILE:drive-${edition}> ${theme})
 endforeach()
 
+add_test(NAME RandomPlayer.Plays COMMAND quillomar-random --seeds 2 --frames 6000
+         WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}")
+add_test(NAME RandomPlayer.PlaysAsADeveloper COMMAND quillomar-random --developer --seed 3 --frames 6000
+         WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}")
+
+# For tests/real_window.sh.
+find_package(X11 REQUIRED)
+add_executable(close-window tools/close_window.cpp)
+target_link_libraries(close-window PRIVATE X11::X11)
+
 sources_in(bench_sources bench)
 if(bench_sources)
     add_game_program(quillomar-bench ${bench_sources})

@@ -8,7 +8,7 @@ packages=(clang-19 lld-19 cmake ninja-build ccache pkg-config
     libcli11-dev)
 if [[ ${1:-} == test ]]; then
     packages+=(clang-format-19 clang-tidy-19 libclang-rt-19-dev llvm-19 libgtest-dev libgmock-dev
-        libcpp-httplib-dev libbenchmark-dev xvfb xauth xdotool)
+        libcpp-httplib-dev libbenchmark-dev xvfb xauth xdotool libx11-dev)
 fi
 
 if ! command -v dpkg-query >/dev/null; then

@@ -135,8 +135,6 @@ Task<> GameManager::LevelWon() {
         co_return;
     }
 
-    // There is no won window to save the records; a failed save must not stop the game.
-    Log::Guarded([&game] { game.SaveLevelData(); });
     game.SwitchToNextLevel();
     LevelStart(false, false).Forget();
 }

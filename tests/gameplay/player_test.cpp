@@ -227,6 +227,17 @@ TEST_F(PlayerTest, PredictsWhereAMoveEnds) {
     EXPECT_EQ(Player().MaxX, 3);
 }
 
+TEST_F(PlayerTest, AFlickWithinOneFrameDashesAndAShakyClickDoesNot) {
+    Play(",f,f,p,f,f\n,g");
+    const Cell start = Player().currCell();
+    for (const auto& [flick, cells] : {std::pair{12.0f, 0}, {60.0f, 2}}) {
+        Input::SendMouseButton(true, {300, 600});
+        Input::SendMouseButton(false, {300 + flick, 605});
+        RunSeconds(0.5);
+        EXPECT_EQ(Player().currCell(), start + kRight * cells) << flick;
+    }
+}
+
 TEST(SwipeRecogniserTest, NeedsAFullQueueADistanceAndASpeed) {
     struct Case {
         Vec2 stepPerFrame;

@@ -1,3 +1,5 @@
+#include "foundation/storage/binary_format.h"
+#include "platform/files.h"
 #include "scenarios/level_scenario.h"
 
 namespace {
@@ -152,6 +154,15 @@ TEST_F(LevelWindows, QuittingAtTheWonWindowKeepsTheRecord) {
     PlayLevel(Piece::kWin);
     SetPrefs({{"game.game.curr_level_num", 3}});
     EXPECT_THAT(PlayLevel(Piece::kWin).end.labels, Not(Contains("+25")));
+}
+
+TEST_F(LevelWindows, QuittingBeforeTheWonWindowKeepsTheStars) {
+    const Launch run = PlayLevel("swipe up \n wait 0.7");
+    ASSERT_FALSE(run.end.player.alive);
+    ASSERT_THAT(run.end.windows, Not(Contains("LevelWonCanvas")));
+    const Json records =
+        BinaryFormat::Decode(Files::Read(folder.Path() / "data/files/level_data_list.vusk_binary").value());
+    EXPECT_THAT(records.dump(), HasSubstr(R"("PrettyLevelNum":4,"StarsCollected":3)"));
 }
 
 TEST_F(LevelWindows, EveryThirdLevelPaysAShieldAndContinueLeadsToTheNext) {

@@ -6,6 +6,7 @@
 
 #include "driver/simulation.h"
 #include "engine/canvas/canvas_query.h"
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
@@ -43,6 +44,7 @@ void ClickAt(Vec2 point) {
 void Click(std::string_view nameOrText) {
     const auto item = CanvasQuery::Find(nameOrText);
     if (!item) throw std::runtime_error(fmt::format("nothing named \"{}\" is visible", nameOrText));
+    Log::Info(fmt::format("Clicking {} at {:.0f} {:.0f}", nameOrText, item->centre.x, item->centre.y));
     ClickAt(item->centre);
 }
 

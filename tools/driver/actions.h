@@ -18,7 +18,8 @@ void Swipe(Cell direction);
 /// Presses and releases the mouse at a screen point.
 void ClickAt(Vec2 point);
 
-/// Clicks the middle of the topmost visible object with that name or text; throws when there is none.
+/// Clicks the middle of the topmost visible object with that name or text, and logs where that is; throws
+/// when there is none.
 void Click(std::string_view nameOrText);
 
 /// Runs frames until such an object is visible; throws when it still is not after that long.

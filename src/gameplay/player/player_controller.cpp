@@ -95,11 +95,13 @@ void PlayerController::Update() {
 void PlayerController::ReadSwipe() {
     const auto& fingers = Input::Fingers();
     // A drag on the developer panel scrolls it.
-    if (fingers.empty() || AdminCanvas::instance().IsMainPanelActive()) {
-        Swipe.Release();
-    } else if (const auto dir = Swipe.Track({fingers.front().position, Time::Now()}, Input::kScalingFactor)) {
-        Move(*dir, false);
-    }
+    if (fingers.empty() || AdminCanvas::instance().IsMainPanelActive()) return Swipe.Release();
+
+    const FrameDragData frame{fingers.front().position, Time::Now()};
+    const bool lifts = fingers.front().phase == TouchPhase::Ended;
+    const auto dir =
+        lifts ? Swipe.Lift(frame, Input::kScalingFactor) : Swipe.Track(frame, Input::kScalingFactor);
+    if (dir) Move(*dir, false);
 }
 
 void PlayerController::ReadKeys() {

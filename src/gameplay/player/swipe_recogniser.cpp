@@ -13,6 +13,7 @@ Cell GetDragDirection(Vec2 drag) {
 }  // namespace
 
 std::optional<Cell> SwipeRecogniser::Track(FrameDragData frame, float scalingFactor) {
+    if (!touchDown_) touchDown_ = frame;
     framesQueue_.push_back(frame);
     std::optional<FrameDragData> old;
     for (; std::ssize(framesQueue_) > dragQueueSize; framesQueue_.pop_front()) old = framesQueue_.front();
@@ -25,12 +26,24 @@ std::optional<Cell> SwipeRecogniser::Track(FrameDragData frame, float scalingFac
         return {};
     }
     if (!CheckSpeedAndDistance(*firstFrameOfCurrDir_, frame, scalingFactor)) return {};
+    hasSwiped_ = true;
     return currDragDir_;
+}
+
+std::optional<Cell> SwipeRecogniser::Lift(FrameDragData frame, float scalingFactor) {
+    std::optional<Cell> dir = Track(frame, scalingFactor);
+    if (!hasSwiped_ && CheckSpeedAndDistance(*touchDown_, frame, scalingFactor)) {
+        dir = GetDragDirection(frame.ScreenPos - touchDown_->ScreenPos);
+    }
+    Release();
+    return dir;
 }
 
 void SwipeRecogniser::Release() {
     framesQueue_.clear();
     firstFrameOfCurrDir_.reset();
+    touchDown_.reset();
+    hasSwiped_ = false;
 }
 
 bool SwipeRecogniser::CheckSpeedAndDistance(FrameDragData from, FrameDragData to, float scalingFactor) const {

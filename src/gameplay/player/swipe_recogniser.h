@@ -26,6 +26,9 @@ public:
     /// Takes the finger's next frame, and gives a direction in every frame in which the drag is a swipe.
     /// `scalingFactor` turns screen pixels into scaled ones.
     std::optional<Cell> Track(FrameDragData frame, float scalingFactor);
+    /// Takes the frame in which the finger lifts, and forgets the finger. A drag that has not been a swipe
+    /// yet is judged as a whole, since a flick of the mouse can be over before the queue has filled.
+    std::optional<Cell> Lift(FrameDragData frame, float scalingFactor);
     /// Forgets the finger.
     void Release();
 
@@ -36,4 +39,6 @@ private:
     std::deque<FrameDragData> framesQueue_;
     Cell currDragDir_{0, 0};
     std::optional<FrameDragData> firstFrameOfCurrDir_;
+    std::optional<FrameDragData> touchDown_;
+    bool hasSwiped_ = false;
 };
