@@ -69,6 +69,6 @@ TEST_P(DashRules, ForeseeEveryDashOfARandomWalkWithRevives) {
 }
 
 // Levels that hold, between them, every rule that moves or stops the player.
-INSTANTIATE_TEST_SUITE_P(Level, DashRules, testing::Values(8, 14, 21), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Level, DashRules, testing::Values(8, 14, 21, 28), testing::PrintToStringParamName());
 
 }  // namespace
