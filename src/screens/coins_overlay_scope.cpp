@@ -8,6 +8,7 @@ void CoinsOverlayScope::FirstCreated() {
 }
 
 void CoinsOverlayScope::LastDisposed() {
-    // Quitting ends the routine that holds the scope, and is no reason for an animation.
-    if (!Engine::IsQuitting()) UISystem::Instance().HideCoinsOverlay().Forget();
+    // The routine that holds the scope also ends with the scene, which is no reason for an animation.
+    UISystem* ui = UISystem::TryInstance();
+    if (ui && !Engine::IsQuitting()) ui->HideCoinsOverlay().Forget();
 }

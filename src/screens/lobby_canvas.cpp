@@ -19,6 +19,7 @@
 #include "screens/meta/level_up_system.h"
 #include "screens/missions/missions_system.h"
 #include "screens/notification_alert.h"
+#include "screens/readouts.h"
 #include "screens/ui_system.h"
 #include "screens/ui_utils.h"
 #include "services/audio/audio_system.h"
@@ -29,15 +30,6 @@ namespace {
 
 constexpr int kFirstLevelWithShopAlert = 4;
 constexpr int kDeveloperKeyDots = 100;
-constexpr char kFillingSound[] = "ui-progressbar-filling";
-
-void ShowIn(Label& label, IntStateProperty& number) {
-    number.Bind(label, [&label](int value) { label.text = std::to_string(value); });
-}
-
-void ShowIn(NotificationAlert& badge, IntStateProperty& count) {
-    count.Bind(badge, [&badge](int value) { badge.SetValue(value); });
-}
 
 void FollowOnMap() {
     if (LevelMapCanvas* map = UISystem::Instance().ShownLevelMap()) map->GlideToCurrentLevel();
@@ -48,13 +40,13 @@ void FollowOnMap() {
 void LobbyCanvas::Awake() {
     VWindow::Awake();
     GameRegenSystem& regen = GameRegenSystem::Instance();
-    ShowIn(*CoinsText, V::State().Coins);
-    ShowIn(*LivesText, regen.Lives().Value);
-    ShowIn(*FreeChestsAlert, regen.Chests().Value);
-    ShowIn(*FreeShieldAlert, regen.FreeShieldReminder().Value);
+    BindNumber(*CoinsText, V::State().Coins);
+    BindNumber(*LivesText, regen.Lives().Value);
+    BindNumber(*FreeChestsAlert, regen.Chests().Value);
+    BindNumber(*FreeShieldAlert, regen.FreeShieldReminder().Value);
     regen.FreeCoinsdReminder().Value.Bind(*this, [this](int) { UpdateShopAlert(); });
-    ShowIn(*CompletedMissionsAlert, MissionsSystem::Instance().NumClaimableMissions);
-    ShowIn(*LevelText, LevelUpSystem::Instance().Level);
+    BindNumber(*CompletedMissionsAlert, MissionsSystem::Instance().NumClaimableMissions);
+    BindNumber(*LevelText, LevelUpSystem::Instance().Level);
     // The arrows, the walk and the map's buttons all change the stage that Play starts.
     Game::Instance().curr_level_idx.OnChangeNoParams.Subscribe(*this, [this] { UpdateCurrentLevelInfo(); });
 }
@@ -92,11 +84,7 @@ void LobbyCanvas::UpdateCurrentLevelInfo() {
     Game& game = Game::Instance();
     LevelNumText->text = "Stage " + game.PrettyLevelNumStr();
 
-    const UIUtils& sprites = UIUtils::Instance();
-    int starsLeft = game.CurrentLevelData().StarsCollected;
-    for (const Ref<Image>& star : {LevelStar1, LevelStar2, LevelStar3}) {
-        star->sprite = starsLeft-- > 0 ? sprites.StarOn : sprites.StarOff;
-    }
+    ShowStars({LevelStar1, LevelStar2, LevelStar3}, game.CurrentLevelData().StarsCollected);
 
     const auto setArrow = [this](Button& button, Image& image, bool usable) {
         button.interactable = usable;
@@ -130,9 +118,9 @@ Task<> LobbyCanvas::CountDots(int dotsCollected) {
         return ProgressSlider->TweenValue(std::min(ratio, 1.0f), CountDotsDuration).SetEase(Ease::Linear);
     };
 
-    AudioSystem::Play(kFillingSound);
+    AudioSystem::Play(kBarFillingSound);
     co_await TweenExtensions::GetAwaiter(fillTo(levelUp.GetProgressRatioWithExtraScore(dotsCollected)));
-    AudioSystem::Stop(kFillingSound);
+    AudioSystem::Stop(kBarFillingSound);
     if (!levelUp.AddScore(dotsCollected)) co_return;
 
     TweenExtensions::ScaleUpAndBack(LevelText->GetObject(), LevelUpScale, LevelUpDuration);

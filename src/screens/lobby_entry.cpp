@@ -11,6 +11,9 @@
 #include "services/audio/audio_system.h"
 #include "ui/tween/tween_extensions.h"
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 constexpr int kShopTutorialStage = 1;
@@ -32,6 +35,28 @@ public:
 
 private:
     Ref<BaseUISystem> ui_ = BaseUISystem::Instance();
+};
+
+/// Disables a window's buttons, all but one, for the length of a scope.
+class ButtonsOff {
+public:
+    ButtonsOff(const GameObject& window, const GameObject& spared) {
+        for (Button* button : window.FindAllInChildren<Button>()) {
+            if (&button->GetObject() != &spared && std::exchange(button->interactable, false)) {
+                disabled_.emplace_back(button);
+            }
+        }
+    }
+    ButtonsOff(const ButtonsOff&) = delete;
+    ButtonsOff& operator=(const ButtonsOff&) = delete;
+    ~ButtonsOff() {
+        for (const Ref<Button>& button : disabled_) {
+            if (button) button->interactable = true;
+        }
+    }
+
+private:
+    std::vector<Ref<Button>> disabled_;
 };
 
 bool InTutorial() {
@@ -112,20 +137,23 @@ Task<> LobbyCanvas::MoveToNextLevel() {
 
 Task<> LobbyCanvas::FlyToNextLevel() {
     GameObject& group = *LevelGroupFly;
-    const Sequence flight = Sequence(*this)
-                                .AppendInterval(kFlyDelaySec)
-                                .AppendCallback([] { AudioSystem::Play("ui-new-level-unlocked"); })
-                                .Append(Tweens::LocalMoveX(group, -FlyDistance, FlyDuraiton).SetEase(Ease::InQuad))
-                                .AppendCallback([this] {
-                                    Game::Instance().SwitchToNextLevel();
-                                    LevelGroupFly->localPosition.x = FlyDistance;
-                                })
-                                .Append(Tweens::LocalMoveX(group, 0, FlyDuraiton).SetEase(Ease::OutQuad));
+    const Sequence flight =
+        Sequence(*this)
+            .AppendInterval(kFlyDelaySec)
+            .AppendCallback([] { AudioSystem::Play("ui-new-level-unlocked"); })
+            .Append(Tweens::LocalMoveX(group, -FlyDistance, FlyDuraiton).SetEase(Ease::InQuad))
+            .AppendCallback([this] {
+                Game::Instance().SwitchToNextLevel();
+                LevelGroupFly->localPosition.x = FlyDistance;
+            })
+            .Append(Tweens::LocalMoveX(group, 0, FlyDuraiton).SetEase(Ease::OutQuad));
     return TweenExtensions::GetAwaiter(flight);
 }
 
 Task<> LobbyCanvas::PlayTutorial() {
     co_await EndWith(Showing());
+    // The map's blur lies under the lobby, and the shop would repeat its lesson and its gift at every visit.
+    const ButtonsOff onlyPlay(GetObject(), *PlayBtn);
     co_await AsyncUtils::WaitForSeconds(kPlayTutorialDelaySec);
     if (IsLeaving()) co_return;
     if (LevelMapCanvas* map = UISystem::Instance().ShownLevelMap()) {

@@ -14,6 +14,10 @@ UISystem& UISystem::Instance() {
     return dynamic_cast<UISystem&>(BaseUISystem::Instance());
 }
 
+UISystem* UISystem::TryInstance() {
+    return dynamic_cast<UISystem*>(BaseUISystem::TryInstance());
+}
+
 bool UISystem::IsLobbyOpen() const {
     return LobbyCanvas->GetObject().Get<VWindow>().state == VWindowState::Opened;
 }

@@ -36,6 +36,8 @@ public:
 
     /// Throws when the scene has no screen manager, or one of another kind.
     static UISystem& Instance();
+    /// Null in those cases.
+    static UISystem* TryInstance();
 
     /// False while the lobby is still opening or already closing.
     bool IsLobbyOpen() const;

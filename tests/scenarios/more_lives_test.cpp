@@ -18,7 +18,7 @@ TEST_F(MoreLives, ARefillGivesFiveAndADoubleClickPaysOnce) {
     const Launch run =
         Play({Piece::kReachLobby, kShowLives, "dump \n click RefillBtn \n click RefillBtn \n wait 1",
               kShowLives, "dump \n click OkBtn \n wait 1"});
-    EXPECT_THAT(run.dumps[0].labels, IsSupersetOf({"2", "1000", "unavailable"}));
+    EXPECT_THAT(run.dumps[0].labels, IsSupersetOf({"2", "1000", "No video"}));
     EXPECT_THAT(run.dumps[1].windows, Contains("GetMoreLivesMaxCanvas"));
     EXPECT_THAT(run.end.windows, ElementsAre("LevelMapCanvas", "LobbyCanvas"));
     EXPECT_EQ(Pref(kLives), 5);

@@ -49,8 +49,9 @@ int RunDriver(Lines arguments, const fs::path& output, const fs::path& log) {
     posix_spawn_file_actions_destroy(&streams);
 
     int status = 0;
-    if (error != 0 || waitpid(driver, &status, 0) != driver)
+    if (error != 0 || waitpid(driver, &status, 0) != driver) {
         throw std::runtime_error("Cannot run " + arguments[0]);
+    }
     return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
 }
 

@@ -40,8 +40,7 @@ struct Launch {
     std::string log;
 };
 
-/// Plays scripts in the real `quillomar-drive`. The launches of one test share a data folder and a wall
-/// clock.
+/// Plays scripts in the real `quillomar-drive`. A test's launches share a data folder and a wall clock.
 class ScenarioTest : public testing::Test {
 protected:
     /// Launches the game, plays the pieces one after another and quits. A line that fails or a logged

@@ -22,8 +22,7 @@ const std::string kFromStageTwo = kSecondLevel + kClaimVisit;
 const std::string kWhole =
     kWinLevel + Follow("ChestBtn") + Follow("ClaimBtn") + Follow("CloseBtn") + kShopVisit + kFromStageTwo;
 
-// How the tutorial goes on after a restart. Winning a level does not yet move on from it, so it is played
-// again.
+// How the tutorial goes on after a restart. A level that was won but not yet left is played again.
 const std::string kAfterFirstWin = kShopVisit + Follow("Level1Btn") + kWhole;
 const std::string kAtStageTwo = kIdleVisit + kFromStageTwo;
 const std::string kAfterSecondWin = kClaimVisit + kSecondLevel + kIdleVisit;

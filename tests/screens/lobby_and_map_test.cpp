@@ -168,8 +168,9 @@ TEST_F(LobbyAndMapTest, CloudsHideTheScreenTakeItsClicksAndLeaveAllAsItWas) {
         RunSeconds(1);
         const ImageData overLobby = Display::Capture();
         for (int y = 0; y < overLobby.height; y += 16) {
-            for (const int x : {0, overLobby.width - 1})
+            for (const int x : {0, overLobby.width - 1}) {
                 ASSERT_GT(overLobby.At(x, y).b, 220) << x << ", " << y;
+            }
         }
 
         const Task<> gone = UI().StopCloudsTransition();

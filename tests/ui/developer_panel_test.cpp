@@ -59,8 +59,9 @@ protected:
     std::set<std::string> FilesLeftBy(std::string_view button) {
         Start();
         const std::filesystem::path files = DataFolder::FilesPath();
-        for (const char* name : {"CachedConfigSettings.json", "MAB_data.json"})
+        for (const char* name : {"CachedConfigSettings.json", "MAB_data.json"}) {
             Files::WriteAtomically(files / name, "{}");
+        }
         Press(Key::W);
         RunSeconds(3);
         Open();
@@ -70,8 +71,9 @@ protected:
 
         EXPECT_THAT(Json::parse(*Files::Read(files.parent_path() / "prefs.json")), IsEmpty());
         std::set<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(files))
+        for (const auto& entry : std::filesystem::directory_iterator(files)) {
             names.insert(entry.path().filename());
+        }
         return names;
     }
 };
@@ -100,8 +102,9 @@ TEST_F(DeveloperPanelTest, ADeviceNeedsTheDeveloperCountryAndTheTapPattern) {
     TapPattern(0.2, 850);
     EXPECT_FALSE(HoldOpensPanel()) << "above the first tap";
     TapPattern(0.2);
-    for (int finger = 0; finger < 5; ++finger)
+    for (int finger = 0; finger < 5; ++finger) {
         Input::SendTouch(finger, TouchPhase::Began, {100 + finger, 1100});
+    }
     RunSeconds(kLongHoldSec);
     EXPECT_TRUE(Admin().IsMainPanelActive());
     EXPECT_TRUE(V::InfraState().ForceDev.Value());
@@ -134,8 +137,9 @@ TEST_F(DeveloperPanelTest, EditsStateValuesWithoutPlayingTheGameBehindIt) {
 
     Click("coins");
     Press(Key::L);
-    for (const Cell& direction : {Direction::kUp, Direction::kRight, Direction::kLeft})
+    for (const Cell& direction : {Direction::kUp, Direction::kRight, Direction::kLeft}) {
         Actions::Swipe(direction);
+    }
     EXPECT_TRUE(Player().IsAlive());
     EXPECT_EQ(Player().UnitGetCellOfCurrentPosition(), cell);
 }

@@ -23,6 +23,10 @@ GameObject& AddSwitchLook(GameObject& toggle, std::string name, Color track, Vec
 
 }  // namespace
 
+ButtonParts ButtonParts::Closes(VWindow& window, bool actionDone) const {
+    return OnClick(window, [actionDone](VWindow& shown) { shown.Close(actionDone); });
+}
+
 Button& MakeClickable(GameObject& object) {
     return object.Add<Vbutton>();
 }
@@ -54,13 +58,13 @@ ButtonParts AddCloseButton(GameObject& panel) {
 }
 
 ButtonParts AddCloseButton(GameObject& panel, VWindow& window) {
-    return AddCloseButton(panel).OnClick(window, [](VWindow& shown) { shown.Close(false); });
+    return AddCloseButton(panel).Closes(window);
 }
 
 Toggle& AddToggle(GameObject& parent, std::string name, const Box& box) {
     GameObject& object = AddImage(parent, std::move(name), box, Colors::kClear).GetObject();
     GameObject& on = AddSwitchLook(object, "On", kGreen, Anchor::kRight);
-    GameObject& off = AddSwitchLook(object, "Off", Color::Hex(0xa79db8), Anchor::kLeft);
+    GameObject& off = AddSwitchLook(object, "Off", kGrey, Anchor::kLeft);
     Toggle& toggle = object.Add<Toggle>();
     toggle.transition = Transition::Animation;
     toggle.onLook = on;

@@ -12,6 +12,12 @@ class VWindow;
 
 namespace Kit {
 
+/// Calls a handler of `owner` on each click; a routine that it returns runs by itself.
+template <class Owner, class Handler>
+void OnClick(Button& button, Owner& owner, Handler handler) {
+    button.onClick.Subscribe(owner, [&owner, handler] { static_cast<void>(std::invoke(handler, owner)); });
+}
+
 /// What was built for a button, for the window that drives it.
 struct ButtonParts {
     GameObject& object;
@@ -21,13 +27,14 @@ struct ButtonParts {
     Image& icon;
     Label& label;
 
-    /// Calls a handler of `owner` on each click; a routine that it returns runs by itself.
     template <class Owner, class Handler>
-    const ButtonParts& OnClick(Owner& owner, Handler handler) const {
-        button.onClick.Subscribe(owner,
-                                 [&owner, handler] { static_cast<void>(std::invoke(handler, owner)); });
+    ButtonParts OnClick(Owner& owner, Handler handler) const {
+        Kit::OnClick(button, owner, handler);
         return *this;
     }
+
+    /// Makes a click close that window with that result.
+    ButtonParts Closes(VWindow& window, bool actionDone = false) const;
 };
 
 struct ButtonLook {

@@ -67,6 +67,7 @@ ButtonParts AddVideoButton(GameObject& parent, std::string name, const Box& box,
     RewardedVideoButton& offer = parts.object.Add<RewardedVideoButton>();
     offer.AllowAd = true;
     offer.AdText = std::move(text);
+    offer.UnavailableText = "No video";
     offer.Button = parts.button;
     offer.BtnText = parts.label;
     offer.BtnImage = parts.icon;

@@ -9,7 +9,7 @@ Sprite Icon(std::string_view name) {
     return Sprite("ui/" + std::string(name));
 }
 
-Sprite ButtonFace(Tone tone) {
+Sprite Retoned(const Sprite& sprite, Tone drawnIn, Tone tone) {
     struct Shades {
         std::uint32_t edge, face, gloss;
     };
@@ -21,11 +21,15 @@ Sprite ButtonFace(Tone tone) {
         {0x6a3bb8, 0x9b62e8, 0xc9a6ff},
         {0x75688a, 0xa79db8, 0xc9c2d6},
     }};
-    const Shades& drawn = kByTone.front();
+    const Shades& drawn = kByTone.at(static_cast<std::size_t>(drawnIn));
     const Shades& wanted = kByTone.at(static_cast<std::size_t>(tone));
-    return Icon("button")
-        .WithBorders({.left = 32, .bottom = 38, .right = 32, .top = 30})
-        .WithPalette({{drawn.edge, wanted.edge}, {drawn.face, wanted.face}, {drawn.gloss, wanted.gloss}});
+    return sprite.WithPalette(
+        {{drawn.edge, wanted.edge}, {drawn.face, wanted.face}, {drawn.gloss, wanted.gloss}});
+}
+
+Sprite ButtonFace(Tone tone) {
+    const Borders rim{.left = 32, .bottom = 38, .right = 32, .top = 30};
+    return Retoned(Icon("button").WithBorders(rim), Tone::Green, tone);
 }
 
 TextStyle Heading(float fontSize, Color color) {

@@ -2,8 +2,13 @@
 
 #include <utility>
 
+#include "content/kit/windows.h"
+#include "content/themes/theme_look.h"
+#include "content/themes/themes.h"
 #include "engine/tween/tweens.h"
+#include "foundation/edition/v.h"
 #include "screens/notification_alert.h"
+#include "screens/readouts.h"
 
 namespace Kit {
 namespace {
@@ -13,6 +18,16 @@ constexpr float kOutline = 4;
 constexpr float kFullyRound = 1000;
 constexpr Color kHollow = Color::Hex(0x4a3560);
 
+class ThemedPicture final : public Component {
+public:
+    explicit ThemedPicture(std::string drawing) : drawing_(std::move(drawing)) {}
+
+    void OnEnable() override { GetObject().Get<Image>().sprite = CurrentLook().Sprite(drawing_); }
+
+private:
+    std::string drawing_;
+};
+
 }  // namespace
 
 Image& AddIcon(GameObject& parent, std::string name, Vec2 position, float size, Sprite sprite) {
@@ -21,6 +36,10 @@ Image& AddIcon(GameObject& parent, std::string name, Vec2 position, float size, 
     icon.preserveAspect = true;
     icon.raycastTarget = false;
     return icon;
+}
+
+void FollowTheme(Image& image, std::string drawing) {
+    image.GetObject().Add<ThemedPicture>(std::move(drawing));
 }
 
 Image& AddPill(GameObject& parent, std::string name, const Box& box, Color fill) {
@@ -34,6 +53,29 @@ GameObject& AddRow(GameObject& parent, std::string name, const Box& box) {
     GameObject& row = AddImage(parent, std::move(name), box, Color::Hex(0xe0c28c), kRadius).GetObject();
     AddStretched(row, "Inside", {.top = 5}).Add<Image>(kWell, kRadius);
     return row;
+}
+
+GameObject& AddOfferRow(GameObject& parent, Vec2 position, Sprite picture, const std::string& name,
+                        std::string remark) {
+    GameObject& row = AddRow(parent, name + "Row", {.position = position, .size = {520, 124}});
+    AddIcon(row, "Icon", {-196, 0}, 104, std::move(picture));
+    AddLabel(row, "Name", {.position = {-45, 16}, .size = {170, 44}}, name, Body(34, Anchor::kLeft));
+    const Box lowerLine{.position = {-45, -22}, .size = {170, 32}};
+    AddLabel(row, "Remark", lowerLine, std::move(remark), Body(24, Anchor::kLeft)).color = kFaintText;
+    return row;
+}
+
+GameObject& AddCard(GameObject& parent, std::string name, const Box& box, Color color) {
+    constexpr float kRadius = 28;
+    GameObject& card = AddImage(parent, std::move(name), box, kInk, kRadius).GetObject();
+    GameObject& inside = AddStretched(card, "Inside", {.left = 4, .top = 4, .right = 4, .bottom = 7});
+    inside.Add<Image>(Mix(color, Colors::kWhite, 0.55f), kRadius - kOutline).bottomColor = color;
+    return card;
+}
+
+Label& AddStock(GameObject& parent, Vec2 position) {
+    GameObject& pill = AddPill(parent, "Stock", {.position = position, .size = {50, 44}}, kBlue).GetObject();
+    return AddLabel(pill, "Count", {.size = {38, 36}}, "", Heading(26));
 }
 
 NotificationAlert& AddBadge(GameObject& button) {
@@ -51,6 +93,10 @@ Label& AddCounter(GameObject& parent, std::string name, const Box& box, Sprite i
     AddIcon(pill, "Icon", {(height * 0.6f - box.size.x) / 2, 0}, height * 1.3f, std::move(icon));
     const Box text{.position = {height * 0.28f, 1}, .size = {box.size.x - height * 1.4f, height}};
     return AddLabel(pill, "Count", text, "0", Heading(height * 0.56f));
+}
+
+void AddCoinBalance(GameObject& canvas) {
+    BindNumber(AddCounter(canvas, "Coins", kCoinCounterBox, Icon("coin")), V::State().Coins);
 }
 
 Slider& AddProgressBar(GameObject& parent, std::string name, const Box& box, Color fill) {

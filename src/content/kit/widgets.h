@@ -13,17 +13,36 @@ namespace Kit {
 /// A square picture that lets the pointer through.
 Image& AddIcon(GameObject& parent, std::string name, Vec2 position, float size, Sprite sprite);
 
+/// Makes an image show a drawing in the colours of the theme in force, each time it appears.
+void FollowTheme(Image& image, std::string drawing);
+
 /// An outlined shape with round ends. The returned image is the outline.
 Image& AddPill(GameObject& parent, std::string name, const Box& box, Color fill);
 
 /// A hollow on a panel that holds one entry of a list.
 GameObject& AddRow(GameObject& parent, std::string name, const Box& box);
 
+/// Where the button of an offer row goes.
+inline constexpr Box kOfferButtonBox{.position = {-116, -2}, .size = {200, 88}, .anchor = Anchor::kRight};
+
+/// A row of 520 x 124 units with a picture, a name and a remark, which leaves room for a button.
+GameObject& AddOfferRow(GameObject& parent, Vec2 position, Sprite picture, const std::string& name,
+                        std::string remark);
+
+/// An outlined tile in one colour, lighter at the top.
+GameObject& AddCard(GameObject& parent, std::string name, const Box& box, Color color);
+
+/// A small blue pill that tells how many of something the player holds.
+Label& AddStock(GameObject& parent, Vec2 position);
+
 /// A red count on the top right corner of a button; hidden until it is given a value.
 NotificationAlert& AddBadge(GameObject& button);
 
 /// A dark pill with an icon on its left end and a number in it. The label's parent is the pill.
 Label& AddCounter(GameObject& parent, std::string name, const Box& box, Sprite icon);
+
+/// The coin balance in its corner, for a window that spends coins without the coin overlay.
+void AddCoinBalance(GameObject& canvas);
 
 Slider& AddProgressBar(GameObject& parent, std::string name, const Box& box, Color fill = kGreen);
 

@@ -1,9 +1,9 @@
 #include "content/windows/chest.h"
 
+#include "content/kit/flourishes.h"
 #include "content/kit/meta_button.h"
 #include "content/kit/widgets.h"
 #include "content/kit/windows.h"
-#include "content/windows/prize_looks.h"
 #include "engine/tween/tweens.h"
 #include "screens/ui_system.h"
 #include "screens/windows/claim_reward_canvas.h"
@@ -38,49 +38,51 @@ void AddTreasureChest(GameObject& panel, OpenChestCanvas& window) {
                  Kit::Icon("chest"))
             .GetObject();
     KeepRattling(chest);
-    AddSparkles(panel, kCentre, 360);
+    Kit::AddSparkles(panel, kCentre, 360);
 
     // Only the button, which names the price, may spend anything.
-    Kit::MakeClickable(chest).onClick.Subscribe(window, [&window] {
-        const MetaButton& offer = *window.OpenButton;
-        if (offer.AllowFree && offer.ClickedMode == MetaButtonMode::TextOnly) window.ClickOpen().Forget();
+    Kit::OnClick(Kit::MakeClickable(chest), window, [](OpenChestCanvas& shown) {
+        const MetaButton& offer = *shown.OpenButton;
+        if (offer.AllowFree && offer.ClickedMode == MetaButtonMode::TextOnly) shown.ClickOpen().Forget();
     });
 }
 
 Canvas& AddOpenChest(GameObject& root) {
-    const auto dialog = Kit::AddDialog(root, "OpenChestCanvas", Kit::Layer::Chest, "Treasure", {620, 840});
-    OpenChestCanvas& window = dialog.canvas.Add<OpenChestCanvas>();
-    AddCoinBalance(dialog.canvas);
-    AddTreasureChest(dialog.panel, window);
+    const auto [canvas, panel, title] =
+        Kit::AddDialog(root, "OpenChestCanvas", Kit::Layer::Chest, "Treasure", {620, 840});
+    auto& window = canvas.Add<OpenChestCanvas>();
+    Kit::AddCoinBalance(canvas);
+    AddTreasureChest(panel, window);
 
-    GameObject& info = Kit::AddRow(dialog.panel, "Info", {.position = {0, -178}, .size = {530, 84}});
+    GameObject& info = Kit::AddRow(panel, "Info", {.position = {0, -178}, .size = {530, 84}});
     window.InfoText = AddLabel(info, "Text", {.position = {0, -2}, .size = {490, 50}}, "", Kit::Body());
-    const auto open = Kit::AddMetaButton(dialog.panel, "OpenBtn", {.position = {0, -305}, .size = {380, 116}},
+    const auto open = Kit::AddMetaButton(panel, "OpenBtn", {.position = {0, -305}, .size = {380, 116}},
                                          {.text = "Open", .allowAd = true, .allowCoins = true});
     open.OnClick(window, &OpenChestCanvas::ClickOpen);
     window.OpenButton = open.meta;
-    Kit::AddCloseButton(dialog.panel, window);
-    return dialog.canvas.Get<Canvas>();
+    Kit::AddCloseButton(panel, window);
+    return canvas.Get<Canvas>();
 }
 
 Canvas& AddClaimReward(GameObject& root) {
-    const auto stage = Kit::AddStage(root, "ClaimRewardCanvas", Kit::Layer::Claim, "You won!", {640, 900});
-    ClaimRewardCanvas& window = stage.canvas.Add<ClaimRewardCanvas>();
+    const auto [canvas, panel, title] =
+        Kit::AddStage(root, "ClaimRewardCanvas", Kit::Layer::Claim, "You won!", {640, 900});
+    auto& window = canvas.Add<ClaimRewardCanvas>();
     // The tutorial dims all but its target, so the prize is part of that.
-    GameObject& prize = AddStretched(stage.panel, "Prize");
+    GameObject& prize = AddStretched(panel, "Prize");
     window.ClaimBtn = prize;
-    stage.title.GetObject().Parent()->SetParent(&prize);
-    window.Image = AddShowpiece(prize, {0, 115}, 290, {}, kStageGlow);
+    title.GetObject().Parent()->SetParent(&prize);
+    window.Image = Kit::AddShowpiece(prize, {0, 115}, 290, {}, Kit::kStageGlow);
     window.AmountText =
         AddLabel(prize, "Amount", {.position = {0, -85}, .size = {500, 130}}, "", Kit::Heading(104));
     Kit::AddButton(prize, "ClaimBtn", {.position = {0, -240}, .size = {400, 112}}, {.text = "Claim"})
         .OnClick(window, &ClaimRewardCanvas::ClickClaim);
-    window.DoubleBtn = Kit::AddVideoButton(stage.panel, "DoubleBtn",
-                                           {.position = {0, -372}, .size = {400, 112}}, "Double it")
-                           .OnClick(window, &ClaimRewardCanvas::ClickDoubleReward)
-                           .object;
-    AddConfetti(prize, {0, 115});
-    return stage.canvas.Get<Canvas>();
+    window.DoubleBtn =
+        Kit::AddVideoButton(panel, "DoubleBtn", {.position = {0, -372}, .size = {400, 112}}, "Double it")
+            .OnClick(window, &ClaimRewardCanvas::ClickDoubleReward)
+            .object;
+    Kit::AddConfetti(prize, {0, 115});
+    return canvas.Get<Canvas>();
 }
 
 }  // namespace

@@ -25,7 +25,8 @@ constexpr float kMapSinking = 280;
 void AddBank(GameObject& parent, float y, float direction) {
     for (const float side : {-0.5f, 0.5f}) {
         // The flat side overlaps its neighbour a little, so that no seam opens while they move.
-        const Box box{.position = {side * kBankSize.x, y - 2 * direction}, .size = kBankSize, .pivot = Anchor::kBottom};
+        const Box box{
+            .position = {side * kBankSize.x, y - 2 * direction}, .size = kBankSize, .pivot = Anchor::kBottom};
         AddImage(parent, "Bank", box, Kit::Icon("cloud_bank")).GetObject().localScale.y = direction;
     }
 }
@@ -37,9 +38,10 @@ GameObject& AddCover(GameObject& canvas, float travel) {
     AddStretched(cover, "Mist").Add<Image>(kMist);
     for (const float direction : {1.0f, -1.0f}) AddBank(cover, direction * Canvas::kSize.y / 2, direction);
 
-    for (const Vec2& place : {Vec2{-230, 520}, Vec2{210, 400}, Vec2{-270, 220}, Vec2{290, -130}, Vec2{-190, -290},
-                             Vec2{180, -500}}) {
-        AddImage(cover, "Puff", {.position = place, .size = {410, 230}}, Kit::Icon("cloud_puff"), Color::Hex(0xe4efff));
+    for (const Vec2& place : {Vec2{-230, 520}, Vec2{210, 400}, Vec2{-270, 220}, Vec2{290, -130},
+                              Vec2{-190, -290}, Vec2{180, -500}}) {
+        AddImage(cover, "Puff", {.position = place, .size = {410, 230}}, Kit::Icon("cloud_puff"),
+                 Color::Hex(0xe4efff));
     }
     AddLogo(cover, {0, 40}, Anchor::kCentre, 1.3f);
     return cover;
@@ -74,7 +76,8 @@ GameObject& CapWithClouds(GameObject& mapView) {
     GameObject& layer = AddStretched(*mapView.Parent(), "MovingLayer");
     mapView.SetParent(&layer, Keep::LocalPose);
     const float top = Canvas::kSize.y / 2;
-    AddImage(layer, "Sky", {.position = {0, top}, .size = {Canvas::kSize.x, kBankSize.y}, .pivot = Anchor::kBottom},
+    AddImage(layer, "Sky",
+             {.position = {0, top}, .size = {Canvas::kSize.x, kBankSize.y}, .pivot = Anchor::kBottom},
              Color::Hex(0x9adcff));
     AddBank(layer, top + kBankSize.y + 4, -1);
     return layer;

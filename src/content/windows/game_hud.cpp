@@ -3,10 +3,11 @@
 #include <string>
 
 #include "content/kit/buttons.h"
+#include "content/kit/flourishes.h"
+#include "content/kit/hero_dialog.h"
+#include "content/kit/stars.h"
 #include "content/kit/widgets.h"
-#include "content/windows/hero_dialog.h"
 #include "content/windows/settings_rows.h"
-#include "content/windows/stars.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/layout_group.h"
 #include "engine/tween/tweens.h"
@@ -19,10 +20,6 @@
 
 namespace {
 
-using Kit::Icon;
-using Kit::Layer;
-using Kit::Tone;
-
 /// The powerups and their timer share this corner, above the banner.
 constexpr Box kPowerupsBox{.position = {-20, Kit::kBannerHeight + 16},
                            .size = {460, 104},
@@ -33,20 +30,18 @@ constexpr Vec2 kMenuButtonSize{250, 108};
 void AddStars(GameObject& canvas, GameHudCanvas& hud) {
     const Box box{.position = {0, -52}, .size = {204, 56}, .anchor = Anchor::kTop};
     GameObject& tray = AddImage(canvas, "Stars", box, Kit::kShade.WithAlpha(0.45f), 28).GetObject();
-    hud.Stars1 = AddStar(tray, "Star1", {-64, 2}, 62);
-    hud.Stars2 = AddStar(tray, "Star2", {0, 2}, 62);
-    hud.Stars3 = AddStar(tray, "Star3", {64, 2}, 62);
+    hud.Stars1 = Kit::AddStar(tray, "Star1", {-64, 2}, 62);
+    hud.Stars2 = Kit::AddStar(tray, "Star2", {0, 2}, 62);
+    hud.Stars3 = Kit::AddStar(tray, "Star3", {64, 2}, 62);
 }
 
 GameObject& AddPowerupButton(GameObject& row, std::string name) {
     const auto button = Kit::AddButton(row, std::move(name), {.size = {100, 104}},
-                                       {.icon = Icon("shield"), .tone = Tone::Purple});
+                                       {.icon = Kit::Icon("shield"), .tone = Kit::Tone::Purple});
     button.object.SetActive(false);
-    GamehudPowerupItem& item = button.object.Add<GamehudPowerupItem>();
+    auto& item = button.object.Add<GamehudPowerupItem>();
     item.Icon = button.icon;
-    const Box corner{.position = {-10, -6}, .size = {46, 42}, .anchor = Anchor::kTopRight};
-    item.CountText = AddLabel(Kit::AddPill(button.object, "Stock", corner, Kit::kBlue).GetObject(), "Count",
-                              {.size = {34, 34}}, "", Kit::Heading(25));
+    item.CountText = Kit::AddStock(button.object, {40, 46});
     return button.OnClick(item, &GamehudPowerupItem::ClickActivate).object;
 }
 
@@ -61,7 +56,7 @@ void AddPowerups(GameObject& canvas, GameHudCanvas& hud) {
     hud.PowerupTimerArea = timer;
     hud.PowerupSlider =
         Kit::AddProgressBar(timer, "TimeLeft", {.position = {130, -14}, .size = {200, 34}}, Kit::kBlue);
-    hud.PowerupIcon = Kit::AddIcon(timer, "Icon", {20, -14}, 72, Icon("shield"));
+    hud.PowerupIcon = Kit::AddIcon(timer, "Icon", {20, -14}, 72, Kit::Icon("shield"));
 }
 
 void AddArrowKeys(GameObject& parent, Vec2 position) {
@@ -73,9 +68,9 @@ void AddArrowKeys(GameObject& parent, Vec2 position) {
     constexpr ArrowKey kKeys[] = {{{0, 0.5f}, 90}, {{-1, -0.5f}, 180}, {{0, -0.5f}, -90}, {{1, -0.5f}, 0}};
     for (const auto& [place, degrees] : kKeys) {
         const Box box{.position = position + place * (kKey + 5), .size = Vec2(kKey)};
-        GameObject& key = AddImage(parent, "Key", box, Color::Hex(0xa79db8), 11).GetObject();
+        GameObject& key = AddImage(parent, "Key", box, Kit::kGrey, 11).GetObject();
         AddStretched(key, "Cap", {.bottom = 6}).Add<Image>(Colors::kWhite, 11.0f);
-        Image& arrow = Kit::AddIcon(key, "Arrow", {0, 3}, 30, Icon("arrow"));
+        Image& arrow = Kit::AddIcon(key, "Arrow", {0, 3}, 30, Kit::Icon("arrow"));
         arrow.color = Kit::kInk;
         arrow.GetObject().localRotation = degrees;
     }
@@ -86,10 +81,8 @@ void AddSwipingHand(GameObject& parent, Vec2 position) {
     AddImage(parent, "Trace", {.position = position + Vec2{-8, 38}, .size = {2 * kReach + 24, 16}},
              Colors::kWhite.WithAlpha(0.35f), 8);
     GameObject& hand =
-        Kit::AddIcon(parent, "Hand", position + Vec2{-kReach, -4}, 96, Icon("hand")).GetObject();
-    Tweens::LocalMoveX(hand, position.x + kReach, 0.8f)
-        .SetEase(Ease::InOutQuart)
-        .SetLoops(Tween::kForever, LoopType::Yoyo);
+        Kit::AddIcon(parent, "Hand", position + Vec2{-kReach, -4}, 96, Kit::Icon("hand")).GetObject();
+    Kit::KeepSwaying(Tweens::LocalMoveX(hand, position.x + kReach, 0.8f), Ease::InOutQuart);
 }
 
 void AddMoveHint(GameObject& canvas) {
@@ -110,15 +103,15 @@ void AddMoveHint(GameObject& canvas) {
 }
 
 GameHudCanvas& AddHud(GameObject& root) {
-    GameObject& canvas = Kit::AddCanvas(root, "GameHudCanvas", Layer::Hud);
-    GameHudCanvas& hud = canvas.Add<GameHudCanvas>();
+    GameObject& canvas = Kit::AddCanvas(root, "GameHudCanvas", Kit::Layer::Hud);
+    auto& hud = canvas.Add<GameHudCanvas>();
     hud.PlayOpenCloseSounds = false;
 
     Kit::AddButton(canvas, "MenuBtn", {.position = {58, -54}, .size = {76, 80}, .anchor = Anchor::kTopLeft},
-                   {.icon = Icon("pause"), .tone = Tone::Blue})
+                   {.icon = Kit::Icon("pause"), .tone = Kit::Tone::Blue})
         .OnClick(hud, &GameHudCanvas::ClickMenu);
     AddStars(canvas, hud);
-    hud.CoinsCount = Kit::AddCounter(canvas, "Coins", Kit::kCoinCounterBox, Icon("coin"));
+    hud.CoinsCount = Kit::AddCounter(canvas, "Coins", Kit::kCoinCounterBox, Kit::Icon("coin"));
     AddPowerups(canvas, hud);
     AddMoveHint(canvas);
     return hud;
@@ -133,37 +126,37 @@ GameObject& AddButtonRow(GameObject& panel) {
 
 Canvas& AddPauseMenu(GameObject& root, GameHudCanvas& hud) {
     const auto [canvas, panel, title] =
-        AddHeroDialog(root, "GameMenuCanvas", Layer::Menus, "", {600, 590}, Mood::Dozing);
-    GameMenuCanvas& menu = canvas.Add<GameMenuCanvas>();
+        Kit::AddHeroDialog(root, "GameMenuCanvas", Kit::Layer::Menus, "", {600, 590}, Kit::Mood::Dozing);
+    auto& menu = canvas.Add<GameMenuCanvas>();
     menu.TitleText = title;
     AddSettingsRows(panel, {0, 50});
 
     GameObject& buttons = AddButtonRow(panel);
     const auto exit = Kit::AddButton(buttons, "ExitBtn", {.size = kMenuButtonSize},
-                                     {.text = "Exit", .icon = Icon("home"), .tone = Tone::Red});
+                                     {.text = "Exit", .icon = Kit::Icon("home"), .tone = Kit::Tone::Red});
     exit.OnClick(menu, &GameMenuCanvas::ClickExit);
     // A new player may pause and turn the sound off, but has no lobby to go to yet.
     hud.HiddenInTutorial.emplace_back(exit.object);
-    Kit::AddButton(buttons, "PlayBtn", {.size = kMenuButtonSize}, {.text = "Play", .icon = Icon("play")})
+    Kit::AddButton(buttons, "PlayBtn", {.size = kMenuButtonSize}, {.text = "Play", .icon = Kit::Icon("play")})
         .OnClick(menu, &GameMenuCanvas::ClickPlay);
     Kit::AddCloseButton(panel).OnClick(menu, &GameMenuCanvas::ClickPlay);
     return canvas.Get<Canvas>();
 }
 
 Canvas& AddExitConfirmation(GameObject& root) {
-    const auto [canvas, panel, title] = AddHeroDialog(root, "ConfirmExitCanvas", Layer::Menus,
-                                                      "Leave the level?", {600, 440}, Mood::Drooping);
+    const auto [canvas, panel, title] = Kit::AddHeroDialog(
+        root, "ConfirmExitCanvas", Kit::Layer::Menus, "Leave the level?", {600, 440}, Kit::Mood::Drooping);
     VWindow& window = canvas.Add<ConfirmExitCanvas>();
-    Kit::AddIcon(panel, "Heart", {-180, 50}, 130, Icon("heart_broken"));
+    Kit::AddIcon(panel, "Heart", {-180, 50}, 130, Kit::Icon("heart_broken"));
     AddLabel(panel, "Warning", {.position = {80, 50}, .size = {340, 150}},
              "Once you have made a move, leaving costs a life.", Kit::Body(32, Anchor::kLeft));
 
     GameObject& buttons = AddButtonRow(panel);
     Kit::AddButton(buttons, "LeaveBtn", {.size = kMenuButtonSize},
-                   {.text = "Leave", .icon = Icon("home"), .tone = Tone::Red})
-        .OnClick(window, [](VWindow& shown) { shown.Close(true); });
-    Kit::AddButton(buttons, "StayBtn", {.size = kMenuButtonSize}, {.text = "Stay", .icon = Icon("play")})
-        .OnClick(window, [](VWindow& shown) { shown.Close(false); });
+                   {.text = "Leave", .icon = Kit::Icon("home"), .tone = Kit::Tone::Red})
+        .Closes(window, true);
+    Kit::AddButton(buttons, "StayBtn", {.size = kMenuButtonSize}, {.text = "Stay", .icon = Kit::Icon("play")})
+        .Closes(window);
     return canvas.Get<Canvas>();
 }
 

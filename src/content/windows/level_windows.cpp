@@ -4,11 +4,11 @@
 #include <tuple>
 
 #include "content/kit/buttons.h"
+#include "content/kit/flourishes.h"
+#include "content/kit/hero_dialog.h"
 #include "content/kit/meta_button.h"
+#include "content/kit/stars.h"
 #include "content/kit/widgets.h"
-#include "content/windows/hero_dialog.h"
-#include "content/windows/prize_looks.h"
-#include "content/windows/stars.h"
 #include "engine/canvas/layout_group.h"
 #include "screens/ui_system.h"
 #include "screens/windows/level_lost_canvas.h"
@@ -16,60 +16,41 @@
 #include "screens/windows/level_start_canvas.h"
 #include "screens/windows/level_up_canvas.h"
 #include "screens/windows/level_won_canvas.h"
-#include "screens/windows/rewarded_video_button.h"
 
 namespace {
 
-using Kit::Icon;
-using Kit::Layer;
-using Kit::Tone;
-
 constexpr float kPanelWidth = 600;
-constexpr Vec2 kRowSize{520, 124};
+constexpr float kRowWidth = 520;
 constexpr Box kMainButtonBox{.position = {0, 106}, .size = {400, 112}, .anchor = Anchor::kBottom};
-constexpr Box kRowButtonBox{.position = {-116, -2}, .size = {200, 88}, .anchor = Anchor::kRight};
-
-/// A picture with a name and a remark, which leaves room for a button at `kRowButtonBox`.
-GameObject& AddOfferRow(GameObject& parent, Vec2 position, Sprite picture, const std::string& name,
-                        std::string remark) {
-    GameObject& row = Kit::AddRow(parent, name + "Row", {.position = position, .size = kRowSize});
-    Kit::AddIcon(row, "Icon", {-196, 0}, 104, std::move(picture));
-    AddLabel(row, "Name", {.position = {-45, 16}, .size = {170, 44}}, name, Kit::Body(34, Anchor::kLeft));
-    AddLabel(row, "Remark", {.position = {-45, -22}, .size = {170, 32}}, std::move(remark),
-             Kit::Body(24, Anchor::kLeft))
-        .color = Kit::kFaintText;
-    return row;
-}
 
 template <class Window>
 MetaButton& AddChestOffer(GameObject& parent, Vec2 position, Window& window) {
-    GameObject& row = AddOfferRow(parent, position, Icon("chest"), "Chest", "Win a prize");
-    const auto button = Kit::AddMetaButton(row, "ChestBtn", kRowButtonBox,
+    GameObject& row = Kit::AddOfferRow(parent, position, Kit::Icon("chest"), "Chest", "Win a prize");
+    const auto button = Kit::AddMetaButton(row, "ChestBtn", Kit::kOfferButtonBox,
                                            {.text = "Open", .allowAd = true, .allowCoins = true});
     button.OnClick(window, &Window::ClickOpenChest);
     return button.meta;
 }
 
 Canvas& AddLevelStart(GameObject& root) {
-    const auto [canvas, panel, title] =
-        AddHeroDialog(root, "LevelStartCanvas", Layer::LevelWindows, "", {kPanelWidth, 620}, Mood::Ready);
-    LevelStartCanvas& window = canvas.Add<LevelStartCanvas>();
+    const auto [canvas, panel, title] = Kit::AddHeroDialog(root, "LevelStartCanvas", Kit::Layer::LevelWindows,
+                                                           "", {kPanelWidth, 620}, Kit::Mood::Ready);
+    auto& window = canvas.Add<LevelStartCanvas>();
     window.LevelText = title;
-    std::tie(window.Star1, window.Star2, window.Star3) = AddStarArch(panel, {0, 140});
+    std::tie(window.Star1, window.Star2, window.Star3) = Kit::AddStarArch(panel, {0, 140});
 
-    GameObject& row = AddOfferRow(panel, {0, -44}, Icon("shield"), "Shield", "Stops one hit");
-    GameObject& stock =
-        Kit::AddPill(row, "Stock", {.position = {-164, -32}, .size = {52, 44}}, Kit::kBlue).GetObject();
-    window.ShieldsCountText = AddLabel(stock, "Count", {.size = {38, 36}}, "", Kit::Heading(26));
-    window.ShieldCostText = Kit::AddButton(row, "BuyShieldBtn", kRowButtonBox,
-                                           {.text = "0", .icon = Icon("coin"), .tone = Tone::Yellow})
-                                .OnClick(window, &LevelStartCanvas::ClickBuyShield)
-                                .label;
+    GameObject& row = Kit::AddOfferRow(panel, {0, -44}, Kit::Icon("shield"), "Shield", "Stops one hit");
+    window.ShieldsCountText = Kit::AddStock(row, {-164, -32});
+    window.ShieldCostText =
+        Kit::AddButton(row, "BuyShieldBtn", Kit::kOfferButtonBox,
+                       {.text = "0", .icon = Kit::Icon("coin"), .tone = Kit::Tone::Yellow})
+            .OnClick(window, &LevelStartCanvas::ClickBuyShield)
+            .label;
 
-    Kit::AddButton(panel, "PlayBtn", kMainButtonBox, {.text = "Play", .icon = Icon("play")})
+    Kit::AddButton(panel, "PlayBtn", kMainButtonBox, {.text = "Play", .icon = Kit::Icon("play")})
         .OnClick(window, &LevelStartCanvas::ClickPlay);
     Kit::AddCloseButton(panel, window);
-    AddCoinBalance(canvas);
+    Kit::AddCoinBalance(canvas);
     return canvas.Get<Canvas>();
 }
 
@@ -81,15 +62,16 @@ void AddReviveTimer(GameObject& panel, LevelReviveCanvas& window) {
     window.TimerImage = AddImage(dial, "Timer", {.size = Vec2(kSize - 8)}, Kit::kGold, kSize);
     Kit::AddPill(dial, "Face", {.size = Vec2(kSize - 2 * kRingWidth)}, Colors::kWhite);
     // What is left when the heart has faded.
-    Kit::AddIcon(dial, "BrokenHeart", {0, -4}, 112, Icon("heart_broken"));
-    window.HeartImage = Kit::AddIcon(dial, "Heart", {0, -4}, 136, Icon("heart"));
-    KeepBreathing(window.HeartImage->GetObject());
+    Kit::AddIcon(dial, "BrokenHeart", {0, -4}, 112, Kit::Icon("heart_broken"));
+    window.HeartImage = Kit::AddIcon(dial, "Heart", {0, -4}, 136, Kit::Icon("heart"));
+    Kit::KeepBreathing(window.HeartImage->GetObject());
 }
 
 Canvas& AddLevelRevive(GameObject& root) {
-    const auto [canvas, panel, title] = AddHeroDialog(root, "LevelReviveCanvas", Layer::LevelWindows,
-                                                      "Keep going?", {kPanelWidth, 600}, Mood::Dazed);
-    LevelReviveCanvas& window = canvas.Add<LevelReviveCanvas>();
+    const auto [canvas, panel, title] =
+        Kit::AddHeroDialog(root, "LevelReviveCanvas", Kit::Layer::LevelWindows, "Keep going?",
+                           {kPanelWidth, 600}, Kit::Mood::Dazed);
+    auto& window = canvas.Add<LevelReviveCanvas>();
     AddReviveTimer(panel, window);
     window.RevivesLeftText =
         AddLabel(panel, "RevivesLeft", {.position = {0, -82}, .size = {480, 60}}, "", Kit::Heading(42));
@@ -97,44 +79,45 @@ Canvas& AddLevelRevive(GameObject& root) {
     const auto half = [](float x) {
         return Box{.position = {x, 106}, .size = {250, 112}, .anchor = Anchor::kBottom};
     };
-    const auto coins = Kit::AddButton(panel, "CoinsBtn", half(-133), {.text = "0", .icon = Icon("coin")});
+    const auto coins =
+        Kit::AddButton(panel, "CoinsBtn", half(-133), {.text = "0", .icon = Kit::Icon("coin")});
     window.CoinsBtn = coins.OnClick(window, &LevelReviveCanvas::ClickSpendCoins).object;
     window.ReviveCostText = coins.label;
-    window.AdBtn = Kit::AddVideoButton(panel, "AdBtn", half(133), "Free")
+    window.AdBtn = Kit::AddVideoButton(panel, "AdBtn", half(133), "FREE")
                        .OnClick(window, &LevelReviveCanvas::ClickWatchAd)
                        .object;
-    window.AdBtn->Get<RewardedVideoButton>().UnavailableText = "No video";
+
     GameObject& freeOffer = AddStretched(panel, "FreeOffer");
     window.TutorialBtn = freeOffer;
     AddLabel(freeOffer, "Remark", {.position = {0, -82}, .size = {480, 60}}, "This one is free!",
              Kit::Body(38));
-    Kit::AddButton(freeOffer, "TutorialBtn", kMainButtonBox, {.text = "Continue", .icon = Icon("play")})
+    Kit::AddButton(freeOffer, "TutorialBtn", kMainButtonBox, {.text = "Continue", .icon = Kit::Icon("play")})
         .OnClick(window, &LevelReviveCanvas::ClickFreeContinue);
     window.CloseBtn = Kit::AddCloseButton(panel).OnClick(window, &LevelReviveCanvas::DontRevive).object;
 
     Button& background = canvas.Find("Shade")->Add<Button>();
     background.transition = Transition::None;
-    background.onClick.Subscribe(window, [&window] { window.DontRevive().Forget(); });
+    Kit::OnClick(background, window, &LevelReviveCanvas::DontRevive);
     window.BackgroundBtn = background;
     return canvas.Get<Canvas>();
 }
 
 Canvas& AddLevelLost(GameObject& root) {
-    const auto [canvas, panel, title] =
-        AddHeroDialog(root, "LevelLostCanvas", Layer::LevelWindows, "", {kPanelWidth, 660}, Mood::Drooping);
-    LevelLostCanvas& window = canvas.Add<LevelLostCanvas>();
+    const auto [canvas, panel, title] = Kit::AddHeroDialog(root, "LevelLostCanvas", Kit::Layer::LevelWindows,
+                                                           "", {kPanelWidth, 660}, Kit::Mood::Drooping);
+    auto& window = canvas.Add<LevelLostCanvas>();
     window.LevelText = title;
     AddLabel(panel, "Verdict", {.position = {0, 222}, .size = {480, 56}}, "Not this time!", Kit::Body(42));
-    Kit::AddIcon(panel, "Heart", {-90, 104}, 160, Icon("heart_broken"));
+    Kit::AddIcon(panel, "Heart", {-90, 104}, 160, Kit::Icon("heart_broken"));
     window.LivesText =
         AddLabel(panel, "Lives", {.position = {88, 124}, .size = {150, 110}}, "", Kit::Heading(88));
     AddLabel(panel, "LivesCaption", {.position = {88, 54}, .size = {170, 40}}, "lives left", Kit::Body(30));
 
     window.ChestBtn = AddChestOffer(panel, {0, -64}, window);
-    Kit::AddButton(panel, "ReplayBtn", kMainButtonBox, {.text = "Replay", .icon = Icon("replay")})
+    Kit::AddButton(panel, "ReplayBtn", kMainButtonBox, {.text = "Replay", .icon = Kit::Icon("replay")})
         .OnClick(window, &LevelLostCanvas::ClickReplay);
     Kit::AddCloseButton(panel, window);
-    AddCoinBalance(canvas);
+    Kit::AddCoinBalance(canvas);
     return canvas.Get<Canvas>();
 }
 
@@ -147,7 +130,7 @@ Label& AddPrize(GameObject& parent, std::string name, Sprite picture, std::strin
 }
 
 void AddDotsBar(GameObject& parent, LevelWonCanvas& window) {
-    GameObject& area = AddBox(parent, "Dots", {.size = {kRowSize.x, 116}});
+    GameObject& area = AddBox(parent, "Dots", {.size = {kRowWidth, 116}});
     window.DotsSliderArea = area;
     window.DotsTitleText =
         AddLabel(area, "Title", {.position = {0, 38}, .size = {460, 40}}, "", Kit::Body(30));
@@ -155,50 +138,50 @@ void AddDotsBar(GameObject& parent, LevelWonCanvas& window) {
     const Box bar{.position = {0, -18}, .size = {440, 52}};
     window.BarsSlider = Kit::AddProgressBar(area, "Progress", bar);
     window.BarsProgressMode = window.BarsSlider->GetObject();
-    Kit::AddIcon(*window.BarsProgressMode, "Prize", {216, 4}, 80, Icon("mystery"));
+    Kit::AddIcon(*window.BarsProgressMode, "Prize", {216, 4}, 80, Kit::Icon("mystery"));
 
     GameObject& paid = Kit::AddPill(area, "Reward", bar, Kit::kGreen).GetObject();
     window.BarsCoinsMode = paid;
-    window.CoinsEarnedText = AddPrize(paid, "CoinsReward", Icon("coin"), "");
+    window.CoinsEarnedText = AddPrize(paid, "CoinsReward", Kit::Icon("coin"), "");
     window.CoinsReward = window.CoinsEarnedText->GetObject().Parent();
-    window.ShieldReward = AddPrize(paid, "ShieldReward", Icon("shield"), "+1").GetObject().Parent();
+    window.ShieldReward = AddPrize(paid, "ShieldReward", Kit::Icon("shield"), "+1").GetObject().Parent();
 }
 
 Canvas& AddLevelWon(GameObject& root) {
-    const auto [canvas, panel, title] =
-        AddHeroDialog(root, "LevelWonCanvas", Layer::LevelWindows, "", {kPanelWidth, 730}, Mood::Cheering);
-    LevelWonCanvas& window = canvas.Add<LevelWonCanvas>();
+    const auto [canvas, panel, title] = Kit::AddHeroDialog(root, "LevelWonCanvas", Kit::Layer::LevelWindows,
+                                                           "", {kPanelWidth, 730}, Kit::Mood::Cheering);
+    auto& window = canvas.Add<LevelWonCanvas>();
     window.LevelText = title;
 
     // The others close up where the dots are left out.
-    GameObject& results = AddBox(panel, "Results", {.position = {0, 54}, .size = {kRowSize.x, 460}});
+    GameObject& results = AddBox(panel, "Results", {.position = {0, 54}, .size = {kRowWidth, 460}});
     results.Add<VerticalLayoutGroup>(LayoutOptions{.spacing = 16});
-    std::tie(window.Star1, window.Star2, window.Star3) = AddStarArch(results, {0, 0});
+    std::tie(window.Star1, window.Star2, window.Star3) = Kit::AddStarArch(results, {0, 0});
     AddDotsBar(results, window);
     window.ChestBtn = AddChestOffer(results, {0, 0}, window);
 
     window.MainButton =
-        Kit::AddButton(panel, "ContinueBtn", kMainButtonBox, {.text = "Continue", .icon = Icon("play")})
+        Kit::AddButton(panel, "ContinueBtn", kMainButtonBox, {.text = "Continue", .icon = Kit::Icon("play")})
             .OnClick(window, &LevelWonCanvas::ClickContinue)
             .object.Get<RectTransform>();
     window.CloseBtn = Kit::AddCloseButton(panel, window).object;
-    AddCoinBalance(canvas);
+    Kit::AddCoinBalance(canvas);
     return canvas.Get<Canvas>();
 }
 
 Canvas& AddLevelUp(GameObject& root) {
-    const auto [canvas, panel, title] =
-        AddHeroDialog(root, "LevelUpCanvas", Layer::LevelUp, "LEVEL UP!", {kPanelWidth, 620}, Mood::Cheering);
-    LevelUpCanvas& window = canvas.Add<LevelUpCanvas>();
+    const auto [canvas, panel, title] = Kit::AddHeroDialog(
+        root, "LevelUpCanvas", Kit::Layer::LevelUp, "LEVEL UP!", {kPanelWidth, 620}, Kit::Mood::Cheering);
+    auto& window = canvas.Add<LevelUpCanvas>();
     Kit::AddRays(panel, {0, 98}, 340);
-    GameObject& medal = Kit::AddIcon(panel, "Medal", {0, 84}, 290, Icon("medal")).GetObject();
-    KeepBreathing(medal);
+    GameObject& medal = Kit::AddIcon(panel, "Medal", {0, 84}, 290, Kit::Icon("medal")).GetObject();
+    Kit::KeepBreathing(medal);
     window.LevelText =
         AddLabel(medal, "Level", {.position = {0, 24}, .size = {120, 110}}, "", Kit::Heading(88));
     AddLabel(panel, "Gift", {.position = {0, -96}, .size = {500, 50}}, "You have earned a chest!",
              Kit::Body(36));
 
-    Kit::AddButton(panel, "ChestBtn", kMainButtonBox, {.text = "Open", .icon = Icon("chest")})
+    Kit::AddButton(panel, "ChestBtn", kMainButtonBox, {.text = "Open", .icon = Kit::Icon("chest")})
         .OnClick(window, &LevelUpCanvas::ClickOpenChest);
     Kit::AddCloseButton(panel, window);
     return canvas.Get<Canvas>();

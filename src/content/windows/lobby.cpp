@@ -15,8 +15,6 @@
 
 namespace {
 
-using Kit::Tone;
-
 constexpr Color kBoard = Color::Hex(0x7b48d0);
 constexpr Color kBoardEdge = Color::Hex(0x46268c);
 constexpr float kTopRowY = Kit::kCoinCounterBox.position.y;
@@ -53,8 +51,9 @@ void ShadeBar(GameObject& parent, Vec2 edge, float height) {
 }
 
 /// A counter that is a button too, as the plus on its end says.
+template <class Handler>
 Label& AddTopUpCounter(GameObject& parent, std::string name, const Box& box, const char* icon,
-                       Button*& button) {
+                       LobbyCanvas& lobby, Handler onClick) {
     Label& count = Kit::AddCounter(parent, std::move(name), box, Kit::Icon(icon));
     GameObject& pill = *count.GetObject().Parent();
     GameObject& plus =
@@ -64,7 +63,7 @@ Label& AddTopUpCounter(GameObject& parent, std::string name, const Box& box, con
     Kit::AddIcon(plus, "Icon", {0, 0}, 30, Kit::Icon("plus"));
     count.GetObject().localPosition.x -= 8;
     count.GetObject().Get<RectTransform>().sizeDelta.x -= 16;
-    button = &Kit::MakeClickable(pill);
+    Kit::OnClick(Kit::MakeClickable(pill), lobby, onClick);
     return count;
 }
 
@@ -78,24 +77,24 @@ void AddPlayerLevel(GameObject& top, LobbyCanvas& lobby) {
 }
 
 void AddCounters(GameObject& top, LobbyCanvas& lobby) {
-    Button* button = nullptr;
-    lobby.CoinsText = AddTopUpCounter(top, "CoinsBtn", Kit::kCoinCounterBox, "coin", button);
-    button->onClick.Subscribe(lobby, [&lobby] { lobby.ClickCoins().Forget(); });
+    lobby.CoinsText =
+        AddTopUpCounter(top, "CoinsBtn", Kit::kCoinCounterBox, "coin", lobby, &LobbyCanvas::ClickCoins);
 
     const Box lives{.position = {4, kTopRowY}, .size = {212, 56}, .anchor = Anchor::kTop};
-    lobby.NextLifeTimerText = AddTopUpCounter(top, "LivesBtn", lives, "heart", button);
+    lobby.NextLifeTimerText =
+        AddTopUpCounter(top, "LivesBtn", lives, "heart", lobby, &LobbyCanvas::ClickLives);
     lobby.NextLifeTimerText->fontSize = 26;
-    button->onClick.Subscribe(lobby, [&lobby] { lobby.ClickLives(); });
-    lobby.LivesText = AddLabel(*button->GetObject().Find("Icon"), "Lives",
-                               {.position = {0, 4}, .size = {48, 48}}, "", Kit::Heading(32));
+    GameObject& heart = *lobby.NextLifeTimerText->GetObject().Parent()->Find("Icon");
+    lobby.LivesText = AddLabel(heart, "Lives", {.position = {0, 4}, .size = {48, 48}}, "", Kit::Heading(32));
 }
 
 Canvas& AddSettings(GameObject& root) {
-    const auto dialog = Kit::AddDialog(root, "SettingsCanvas", Kit::Layer::Menus, "Settings", {600, 480});
-    VWindow& window = dialog.canvas.Add<VWindow>();
-    AddSettingsRows(dialog.panel, {0, -20});
-    Kit::AddCloseButton(dialog.panel).OnClick(window, [](VWindow& settings) { settings.Close(); });
-    return dialog.canvas.Get<Canvas>();
+    const auto [canvas, panel, title] =
+        Kit::AddDialog(root, "SettingsCanvas", Kit::Layer::Menus, "Settings", {600, 480});
+    auto& window = canvas.Add<VWindow>();
+    AddSettingsRows(panel, {0, -20});
+    Kit::AddCloseButton(panel, window);
+    return canvas.Get<Canvas>();
 }
 
 GameObject& AddTop(LobbyCanvas& lobby, UISystem& ui) {
@@ -108,7 +107,7 @@ GameObject& AddTop(LobbyCanvas& lobby, UISystem& ui) {
 
     const Ref<Canvas> settings = AddSettings(ui.GetObject());
     const Box gear{.position = {-60, -172}, .size = {84, 88}, .anchor = Anchor::kTopRight};
-    Kit::AddButton(top, "SettingsBtn", gear, {.icon = Kit::Icon("gear"), .tone = Tone::Blue})
+    Kit::AddButton(top, "SettingsBtn", gear, {.icon = Kit::Icon("gear"), .tone = Kit::Tone::Blue})
         .OnClick(ui, [settings](UISystem& screens) { return screens.ShowAndWait(settings); });
     return top;
 }
@@ -117,7 +116,7 @@ GameObject& AddTop(LobbyCanvas& lobby, UISystem& ui) {
 Kit::ButtonParts AddDockButton(GameObject& dock, std::string name, float x, const char* icon,
                                std::string caption) {
     const Box box{.position = {x, kDockY}, .size = {112, 120}, .anchor = Anchor::kBottom};
-    const auto parts = Kit::AddButton(dock, std::move(name), box, {.tone = Tone::Blue});
+    const auto parts = Kit::AddButton(dock, std::move(name), box, {.tone = Kit::Tone::Blue});
     Kit::AddIcon(parts.object, "Picture", {0, 24}, 86, Kit::Icon(icon));
     AddLabel(parts.object, "Caption", {.position = {0, -30}, .size = {96, 32}}, std::move(caption),
              Kit::Heading(23));
@@ -127,7 +126,7 @@ Kit::ButtonParts AddDockButton(GameObject& dock, std::string name, float x, cons
 /// What shows in place of a button that the tutorial hides.
 void AddLockedSlot(GameObject& dock, float x) {
     const Box box{.position = {x, kDockY}, .size = {96, 102}, .anchor = Anchor::kBottom};
-    GameObject& slot = AddImage(dock, "LockedSlot", box, Kit::ButtonFace(Tone::Grey)).GetObject();
+    GameObject& slot = AddImage(dock, "LockedSlot", box, Kit::ButtonFace(Kit::Tone::Grey)).GetObject();
     Kit::AddIcon(slot, "Lock", {0, 6}, 54, Kit::Icon("lock"));
 }
 
@@ -163,14 +162,14 @@ void AddDockButtons(GameObject& dock, LobbyCanvas& lobby) {
 Kit::ButtonParts AddStageArrow(GameObject& dock, std::string name, float side) {
     const Box box{.position = {side * 222, kStageY}, .size = {72, 72}, .anchor = Anchor::kBottom};
     const auto parts =
-        Kit::AddButton(dock, std::move(name), box, {.icon = Kit::Icon("arrow"), .tone = Tone::Blue});
+        Kit::AddButton(dock, std::move(name), box, {.icon = Kit::Icon("arrow"), .tone = Kit::Tone::Blue});
     parts.icon.GetObject().localScale.x = side;
     return parts;
 }
 
-void AddStage(GameObject& dock, LobbyCanvas& lobby) {
+void AddStagePlate(GameObject& dock, LobbyCanvas& lobby) {
     const Box box{.position = {0, kStageY}, .size = {350, 72}, .anchor = Anchor::kBottom};
-    GameObject& plate = Kit::AddPill(dock, "Stage", box, Color::Hex(0xfff0cf)).GetObject();
+    GameObject& plate = Kit::AddPill(dock, "Stage", box, Kit::kCream).GetObject();
     lobby.LevelGroupFly = plate;
     lobby.LevelNumText = AddLabel(plate, "StageTitle", {.position = {-72, 1}, .size = {160, 56}}, "",
                                   {.fontSize = 38, .color = Kit::kText, .bold = true});
@@ -194,7 +193,7 @@ GameObject& AddDock(LobbyCanvas& lobby) {
     const Box stageTab{.position = {0, kStageY - 50}, .size = {548, 196}, .anchor = Anchor::kBottom};
     AddBoards(dock, {Bar(Anchor::kBottom, kDockY + 40), stageTab});
     ShadeBar(dock, Anchor::kBottom, kDockY + 40);
-    AddStage(dock, lobby);
+    AddStagePlate(dock, lobby);
     AddDockButtons(dock, lobby);
     return dock;
 }

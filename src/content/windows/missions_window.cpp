@@ -21,23 +21,15 @@ namespace {
 constexpr Vec2 kRowSize{590, 184};
 constexpr float kRowGap = 18;
 
-/// Shows the dot of the theme in force, which is what the description names.
-class ThemeDot final : public Component {
-public:
-    void OnEnable() override { GetObject().Get<Image>().sprite = CurrentLook().Sprite("items/dot"); }
-};
-
+/// The dot of the theme in force, which is what the description names.
 void AddDot(GameObject& parent, Vec2 position, float size) {
-    Kit::AddIcon(parent, "Dot", position, size, {}).GetObject().Add<ThemeDot>();
+    Kit::FollowTheme(Kit::AddIcon(parent, "Dot", position, size, {}), "items/dot");
 }
 
 void AddKindIcons(GameObject& card, MissionItemCanvas& item) {
     const auto addTile = [&](MissionKind kind, Color color) -> GameObject& {
-        const Box box{.position = {-220, -2}, .size = {118, 144}};
-        GameObject& tile = AddImage(card, "KindIcon", box, Kit::kInk, 26).GetObject();
-        AddStretched(tile, "Inside", Insets::All(4))
-            .Add<Image>(Mix(color, Colors::kWhite, 0.25f), 22.0f)
-            .bottomColor = Mix(color, Kit::kInk, 0.2f);
+        GameObject& tile =
+            Kit::AddCard(card, "KindIcon", {.position = {-220, -2}, .size = {118, 144}}, color);
         item.Icons[kind] = tile;
         return tile;
     };
@@ -50,17 +42,15 @@ void AddKindIcons(GameObject& card, MissionItemCanvas& item) {
     Kit::AddIcon(allDots, "Check", {20, -34}, 62, Kit::Icon("check"));
 
     Kit::AddIcon(addTile(MissionKind::CollectStars, Kit::kBlue), "Star", {0, 2}, 100, Kit::Icon("star_on"));
-    Kit::AddIcon(addTile(MissionKind::OpenChests, Color::Hex(0x9a62e8)), "Wheel", {0, 4}, 108,
+    Kit::AddIcon(addTile(MissionKind::OpenChests, Kit::kPurple), "Wheel", {0, 4}, 108,
                  Kit::Icon("mission_wheel"));
     Kit::AddIcon(addTile(MissionKind::WinLevel, Kit::kRed), "Goal", {0, 0}, 120,
                  ThemeLookNamed("nature").Sprite("items/goal"));
 }
 
 void AddProgress(GameObject& card, MissionItemCanvas& item) {
-    TextStyle description = Kit::Body(32, Anchor::kLeft);
-    description.bold = true;
-    item.DescriptionText =
-        AddLabel(card, "Description", {.position = {-16, 28}, .size = {258, 88}}, "", description);
+    item.DescriptionText = AddLabel(card, "Description", {.position = {-16, 28}, .size = {258, 88}}, "",
+                                    Kit::Body(32, Anchor::kLeft));
     item.ProgressSlider = Kit::AddProgressBar(card, "Progress", {.position = {-18, -48}, .size = {258, 46}});
     item.ProgressText =
         AddLabel(item.ProgressSlider->GetObject(), "Count", {.size = {226, 40}}, "", Kit::Heading(28));
@@ -87,7 +77,7 @@ Image& AddMissionRow(GameObject& list, std::string name) {
     halo.GetObject().SetActive(false);
 
     GameObject& card = Kit::AddRow(row, "Card", {.size = kRowSize});
-    MissionItemCanvas& item = row.Add<MissionItemCanvas>();
+    auto& item = row.Add<MissionItemCanvas>();
     AddKindIcons(card, item);
     AddProgress(card, item);
     AddReward(card, item);
@@ -106,19 +96,18 @@ GameObject& AddAllDoneNotice(GameObject& panel) {
 }  // namespace
 
 void AddMissionsWindow(UISystem& ui) {
-    const auto dialog =
+    const auto [canvas, panel, title] =
         Kit::AddDialog(ui.GetObject(), "MissionsCanvas", Kit::Layer::Missions, "Missions", {670, 744});
-    MissionsCanvas& window = dialog.canvas.Add<MissionsCanvas>();
-    ui.MissionCanvas = dialog.canvas.Get<Canvas>();
+    auto& window = canvas.Add<MissionsCanvas>();
+    ui.MissionCanvas = canvas.Get<Canvas>();
 
-    GameObject& list = AddStretched(dialog.panel, "Rows", {.top = 98});
+    GameObject& list = AddStretched(panel, "Rows", {.top = 98});
     window.MissionsGroup =
         list.Add<VerticalLayoutGroup>(LayoutOptions{.spacing = kRowGap, .alignment = Anchor::kTop});
     window.FirstMissionBGImage = AddMissionRow(list, "Mission1");
     for (std::size_t slot = 2; slot <= MissionsSystem::kSlots; ++slot) {
         AddMissionRow(list, "Mission" + std::to_string(slot));
     }
-    window.AllDoneNotice = AddAllDoneNotice(dialog.panel);
-    window.CloseBtn =
-        Kit::AddCloseButton(dialog.panel).OnClick(window, [](VWindow& self) { self.Close(); }).object;
+    window.AllDoneNotice = AddAllDoneNotice(panel);
+    window.CloseBtn = Kit::AddCloseButton(panel, window).object;
 }

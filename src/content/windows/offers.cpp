@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "content/kit/flourishes.h"
 #include "content/kit/meta_button.h"
 #include "content/kit/widgets.h"
 #include "content/kit/windows.h"
-#include "content/windows/prize_looks.h"
 #include "screens/ui_system.h"
 #include "screens/windows/free_coins_canvas.h"
 #include "screens/windows/rate_us_canvas.h"
@@ -14,31 +14,29 @@
 
 namespace {
 
-using Kit::Layer;
-
 Canvas& AddRemoveAds(GameObject& root) {
-    const auto dialog = Kit::AddDialog(root, "RemoveAdsCanvas", Layer::Offers, "", {600, 800});
-    RemoveAdsCanvas& window = dialog.canvas.Add<RemoveAdsCanvas>();
+    const auto [canvas, panel, title] =
+        Kit::AddDialog(root, "RemoveAdsCanvas", Kit::Layer::Offers, "", {600, 800});
+    auto& window = canvas.Add<RemoveAdsCanvas>();
     window.NoAdsShopItem = {
         .Title = "No ads",
         .Description = "Play without banners and ad breaks, for ever. Bonus videos stay yours to choose."};
 
-    ShopItemMB& display = dialog.panel.Add<ShopItemMB>();
-    display.TitleText = dialog.title;
-    display.Image = AddShowpiece(dialog.panel, {0, 140}, 210, Kit::Icon("no_ads"));
+    auto& display = panel.Add<ShopItemMB>();
+    display.TitleText = title;
+    display.Image = Kit::AddShowpiece(panel, {0, 140}, 210, Kit::Icon("no_ads"));
     display.DescriptionText =
-        AddLabel(dialog.panel, "Text", {.position = {0, -85}, .size = {500, 130}}, "", Kit::Body());
-    display.PriceText = AddLabel(dialog.panel, "Price", {.position = {0, -192}, .size = {400, 66}}, "",
+        AddLabel(panel, "Text", {.position = {0, -85}, .size = {500, 130}}, "", Kit::Body());
+    display.PriceText = AddLabel(panel, "Price", {.position = {0, -192}, .size = {400, 66}}, "",
                                  Kit::Heading(52, Kit::kGold));
     window.NoAds = display;
 
-    const auto buy =
-        Kit::AddMetaButton(dialog.panel, "RemoveAdsBtn", {.position = {0, -292}, .size = {380, 108}},
-                           {.text = "Remove ads", .allowFree = true});
+    const auto buy = Kit::AddMetaButton(panel, "RemoveAdsBtn", {.position = {0, -292}, .size = {380, 108}},
+                                        {.text = "Remove ads", .allowFree = true});
     buy.OnClick(window, &RemoveAdsCanvas::ClickBuy);
     window.RemoveAdsBtn = buy.meta;
-    Kit::AddCloseButton(dialog.panel, window);
-    return dialog.canvas.Get<Canvas>();
+    Kit::AddCloseButton(panel, window);
+    return canvas.Get<Canvas>();
 }
 
 /// Five stars in an arch, the middle one the largest.
@@ -49,31 +47,33 @@ void AddFiveStars(GameObject& panel, Vec2 centre) {
             .GetObject()
             .localRotation = place * -12;
     }
-    AddSparkles(panel, centre, 220);
+    Kit::AddSparkles(panel, centre, 220);
 }
 
 Canvas& AddRateUs(GameObject& root) {
-    const auto dialog = Kit::AddDialog(root, "RateUsCanvas", Layer::Offers, "Rate us", {600, 610});
-    RateUsCanvas& window = dialog.canvas.Add<RateUsCanvas>();
-    AddFiveStars(dialog.panel, {0, 125});
-    AddLabel(dialog.panel, "Text", {.position = {0, -50}, .size = {500, 130}},
+    const auto [canvas, panel, title] =
+        Kit::AddDialog(root, "RateUsCanvas", Kit::Layer::Offers, "Rate us", {600, 610});
+    auto& window = canvas.Add<RateUsCanvas>();
+    AddFiveStars(panel, {0, 125});
+    AddLabel(panel, "Text", {.position = {0, -50}, .size = {500, 130}},
              "Having fun? A rating helps other players to find the game.", Kit::Body());
-    Kit::AddButton(dialog.panel, "RateBtn", {.position = {0, -195}, .size = {340, 108}},
+    Kit::AddButton(panel, "RateBtn", {.position = {0, -195}, .size = {340, 108}},
                    {.text = "Rate", .icon = Kit::Icon("star_on")})
         .OnClick(window, &RateUsCanvas::ClickRate);
-    Kit::AddCloseButton(dialog.panel, window);
-    return dialog.canvas.Get<Canvas>();
+    Kit::AddCloseButton(panel, window);
+    return canvas.Get<Canvas>();
 }
 
 Canvas& AddFreeCoins(GameObject& root) {
-    const auto dialog = Kit::AddDialog(root, "FreeCoinsCanvas", Layer::Offers, "Free coins", {600, 640});
-    FreeCoinsCanvas& window = dialog.canvas.Add<FreeCoinsCanvas>();
-    AddShowpiece(dialog.panel, {0, 55}, 210, Kit::Icon("coin_bag"));
-    Kit::AddButton(dialog.panel, "AdBtn", {.position = {0, -210}, .size = {340, 108}},
+    const auto [canvas, panel, title] =
+        Kit::AddDialog(root, "FreeCoinsCanvas", Kit::Layer::Offers, "Free coins", {600, 640});
+    auto& window = canvas.Add<FreeCoinsCanvas>();
+    Kit::AddShowpiece(panel, {0, 55}, 210, Kit::Icon("coin_bag"));
+    Kit::AddButton(panel, "AdBtn", {.position = {0, -210}, .size = {340, 108}},
                    {.text = "Watch", .icon = Kit::Icon("video"), .tone = Kit::Tone::Yellow})
         .OnClick(window, &FreeCoinsCanvas::ClickWatchAd);
-    Kit::AddCloseButton(dialog.panel, window);
-    return dialog.canvas.Get<Canvas>();
+    Kit::AddCloseButton(panel, window);
+    return canvas.Get<Canvas>();
 }
 
 }  // namespace

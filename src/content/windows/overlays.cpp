@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "content/kit/flourishes.h"
 #include "content/kit/widgets.h"
 #include "content/kit/windows.h"
 #include "engine/input/input.h"
@@ -12,8 +13,6 @@
 #include "ui/popups/ui_popups_system.h"
 
 namespace {
-
-using Kit::Layer;
 
 /// The hand with its fingertip on its object's position.
 GameObject& AddHand(GameObject& parent, std::string name) {
@@ -28,15 +27,12 @@ GameObject& AddTappingHand(GameObject& parent, std::string name, float degrees) 
     GameObject& hand = AddHand(parent, std::move(name));
     hand.localRotation = degrees;
     hand.localPosition = Rotated({0, 16}, degrees);
-    Tweens::LocalMove(hand, Rotated({0, -10}, degrees), 0.4f)
-        .SetEase(Ease::InOutSine)
-        .SetLoops(Tween::kForever, LoopType::Yoyo)
-        .SetUnscaled();
+    Kit::KeepSwaying(Tweens::LocalMove(hand, Rotated({0, -10}, degrees), 0.4f));
     return hand;
 }
 
 void BuildTutorialHand(GameObject& object) {
-    TutorialHand& hand = object.Add<TutorialHand>();
+    auto& hand = object.Add<TutorialHand>();
     hand.Top = AddTappingHand(object, "Top", 165);
     hand.Bottom = AddTappingHand(object, "Bottom", 25);
     hand.Center = AddTappingHand(object, "Center", 35);
@@ -53,23 +49,23 @@ class TouchFollower final : public Component {
 };
 
 Canvas& AddTouchHand(GameObject& root) {
-    GameObject& canvas = Kit::AddCanvas(root, "HandCanvas", Layer::TouchHand);
+    GameObject& canvas = Kit::AddCanvas(root, "HandCanvas", Kit::Layer::TouchHand);
     AddHand(canvas, "Hand").Add<TouchFollower>();
     return canvas.Get<Canvas>();
 }
 
 Canvas& AddBusyOverlay(GameObject& root) {
-    GameObject& canvas = Kit::AddCanvas(root, "BusyCanvas", Layer::Busy);
+    GameObject& canvas = Kit::AddCanvas(root, "BusyCanvas", Kit::Layer::Busy);
     AddStretched(canvas, "Shade").Add<Image>(Kit::kShade.WithAlpha(0.45f));
     Kit::KeepTurning(Kit::AddIcon(canvas, "Spinner", {0, 0}, 130, Kit::Icon("spinner")).GetObject(), 1.1f);
     return canvas.Get<Canvas>();
 }
 
 Canvas& AddCoinsOverlay(GameObject& root) {
-    GameObject& canvas = Kit::AddCanvas(root, "CoinsOverlayCanvas", Layer::CoinOverlay);
+    GameObject& canvas = Kit::AddCanvas(root, "CoinsOverlayCanvas", Kit::Layer::CoinOverlay);
     canvas.Get<Canvas>().receivesInput = false;
     // It has no close animation, so that it is ready for the next window at once.
-    CoinsOverlayCanvas& window = canvas.Add<CoinsOverlayCanvas>();
+    auto& window = canvas.Add<CoinsOverlayCanvas>();
     window.PlayOpenCloseSounds = false;
     window.CoinsText = Kit::AddCounter(canvas, "Coins", Kit::kCoinCounterBox, Kit::Icon("coin"));
     return canvas.Get<Canvas>();
@@ -77,14 +73,14 @@ Canvas& AddCoinsOverlay(GameObject& root) {
 
 /// The desktop's banner brings its own backdrop, so this one is empty.
 GameObject& AddBannerBackground(GameObject& root) {
-    return Kit::AddCanvas(root, "BannerAdBackground", Layer::BannerBackground);
+    return Kit::AddCanvas(root, "BannerAdBackground", Kit::Layer::BannerBackground);
 }
 
 void AddPopups() {
     GameObject& object = Scene::Create("UIPopupsSystem");
-    UIPopupsSystem& popups = object.Add<UIPopupsSystem>();
+    auto& popups = object.Add<UIPopupsSystem>();
     const auto addCanvas = [&object](const char* name) -> Canvas& {
-        return object.AddChild(name).Add<Canvas>(static_cast<int>(Layer::Popups));
+        return object.AddChild(name).Add<Canvas>(static_cast<int>(Kit::Layer::Popups));
     };
     popups.WorldSpaceCanvas = addCanvas("WorldSpaceCanvas");
     popups.PopupsCanvas = addCanvas("PopupsCanvas");

@@ -46,18 +46,18 @@ std::string WhatIsSent() {
 }  // namespace
 
 void AddPrivacyNotice(UISystem& ui) {
-    const auto dialog = Kit::AddDialog(ui.GetObject(), "PrivacyNoticeCanvas", Kit::Layer::Privacy,
-                                       "Your privacy", {640, 880});
-    VWindow& window = dialog.canvas.Add<VWindow>();
-    ui.PrivacyNoticeCanvas = dialog.canvas.Get<Canvas>();
+    const auto [canvas, panel, title] = Kit::AddDialog(ui.GetObject(), "PrivacyNoticeCanvas",
+                                                       Kit::Layer::Privacy, "Your privacy", {640, 880});
+    auto& window = canvas.Add<VWindow>();
+    ui.PrivacyNoticeCanvas = canvas.Get<Canvas>();
 
-    Kit::AddIcon(dialog.panel, "Lock", {0, 285}, 130, Kit::Icon("lock"));
+    Kit::AddIcon(panel, "Lock", {0, 285}, 130, Kit::Icon("lock"));
     const std::string text = fmt::format(
         "Your progress and play statistics are kept on this computer.\n\n{}\n"
         "By going on you let the ad, store and marketing services use a random number for this installation. "
         "Here they are only test stand-ins.",
         WhatIsSent());
-    AddLabel(dialog.panel, "Text", {.position = {0, -20}, .size = {540, 460}}, text, Kit::Body(30));
-    Kit::AddButton(dialog.panel, "CloseBtn", {.position = {0, -325}, .size = {320, 104}}, {.text = "Got it"})
-        .OnClick(window, [](VWindow& notice) { notice.Close(true); });
+    AddLabel(panel, "Text", {.position = {0, -20}, .size = {540, 460}}, text, Kit::Body(30));
+    Kit::AddButton(panel, "CloseBtn", {.position = {0, -325}, .size = {320, 104}}, {.text = "Got it"})
+        .Closes(window, true);
 }

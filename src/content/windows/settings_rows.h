@@ -5,6 +5,5 @@
 /// What the three rows take up together, in canvas units.
 inline constexpr Vec2 kSettingsRowsSize{480, 300};
 
-/// "SoundToggle", "MusicToggle" and "HapticsToggle" in a column centred on `position`, each bound to its
-/// stored setting.
+/// The stored sound, music and haptics switches, in a column centred on `position`.
 void AddSettingsRows(GameObject& panel, Vec2 position);

@@ -9,7 +9,6 @@
 #include "content/kit/widgets.h"
 #include "content/kit/windows.h"
 #include "content/store_catalogue.h"
-#include "content/windows/prize_looks.h"
 #include "engine/canvas/layout_group.h"
 #include "monetisation/iap_system.h"
 #include "screens/notification_alert.h"
@@ -25,14 +24,6 @@ constexpr Vec2 kGiftSize{(kListWidth - kGap) / 2, 250};
 constexpr Vec2 kPackSize{(kListWidth - 2 * kGap) / 3, 272};
 constexpr Vec2 kUpgradeSize{kListWidth, 138};
 
-/// An outlined tile in one colour, lighter at the top.
-GameObject& AddCard(GameObject& parent, std::string name, Vec2 size, Color color) {
-    GameObject& card = AddImage(parent, std::move(name), {.size = size}, Kit::kInk, 28).GetObject();
-    GameObject& inside = AddStretched(card, "Inside", {.left = 4, .top = 4, .right = 4, .bottom = 7});
-    inside.Add<Image>(Mix(color, Colors::kWhite, 0.55f), 24.0f).bottomColor = color;
-    return card;
-}
-
 GameObject& AddShelf(GameObject& list, std::string name, float height) {
     GameObject& shelf = AddBox(list, std::move(name), {.size = {kListWidth, height}});
     shelf.Add<HorizontalLayoutGroup>(LayoutOptions{.spacing = kGap});
@@ -46,7 +37,7 @@ struct Gift {
 
 Gift AddGift(GameObject& shelf, const std::string& name, std::string title, Sprite icon,
              std::string amountIs) {
-    GameObject& card = AddCard(shelf, name, kGiftSize, Kit::kBlue);
+    GameObject& card = Kit::AddCard(shelf, name, {.size = kGiftSize}, Kit::kBlue);
     AddLabel(card, "Title", {.position = {0, 94}, .size = {250, 44}}, std::move(title), Kit::Heading(32));
     Kit::AddRays(card, {-62, 20}, 140, Colors::kWhite);
     Kit::AddIcon(card, "Icon", {-62, 20}, 98, std::move(icon));
@@ -82,9 +73,9 @@ Sprite PackPicture(int place) {
 
 void BuildCoinPack(GameObject& row) {
     SetBox(row, {.size = kPackSize});
-    GameObject& card = AddCard(row, "Card", kPackSize, Color::Hex(0xffb02e));
+    GameObject& card = Kit::AddCard(row, "Card", {.size = kPackSize}, Color::Hex(0xffb02e));
     const int place = row.SiblingIndex();
-    ShopItemMB& pack = row.Add<ShopItemMB>();
+    auto& pack = row.Add<ShopItemMB>();
     pack.TitleText = AddLabel(card, "Title", {.position = {0, 107}, .size = {160, 40}}, "", Kit::Heading(28));
     Kit::AddRays(card, {0, 38}, 168, Colors::kWhite);
     pack.Image = Kit::AddIcon(card, "Icon", {0, 38}, 98, PackPicture(place));
@@ -114,8 +105,8 @@ struct Upgrade {
 };
 
 Upgrade AddUpgrade(GameObject& list, const std::string& name, Sprite icon) {
-    GameObject& card = AddCard(list, name, kUpgradeSize, Color::Hex(0xb889ff));
-    ShopItemMB& display = card.Add<ShopItemMB>();
+    GameObject& card = Kit::AddCard(list, name, {.size = kUpgradeSize}, Color::Hex(0xb889ff));
+    auto& display = card.Add<ShopItemMB>();
     display.Image = Kit::AddIcon(card, "Icon", {-224, 2}, 104, std::move(icon));
     display.TitleText =
         AddLabel(card, "Title", {.position = {-28, 37}, .size = {264, 44}}, "", Kit::Heading(33));
@@ -159,18 +150,19 @@ void AddRestoreButton(GameObject& list) {
 }  // namespace
 
 void AddShop(UISystem& ui) {
-    const auto dialog = Kit::AddDialog(ui.GetObject(), "ShopCanvas", Kit::Layer::Shop, "Shop", {668, 1066});
+    const auto [canvas, panel, title] =
+        Kit::AddDialog(ui.GetObject(), "ShopCanvas", Kit::Layer::Shop, "Shop", {668, 1066});
     // Between the coin balance and the banner.
-    dialog.panel.localPosition.y = -28;
-    ShopCanvas& shop = dialog.canvas.Add<ShopCanvas>();
-    ui.ShopCanvas = dialog.canvas.Get<Canvas>();
-    AddCoinBalance(dialog.canvas);
+    panel.localPosition.y = -28;
+    auto& shop = canvas.Add<ShopCanvas>();
+    ui.ShopCanvas = canvas.Get<Canvas>();
+    Kit::AddCoinBalance(canvas);
 
-    GameObject& list = AddBox(dialog.panel, "List", {.position = {0, -20}, .size = {kListWidth, 930}});
+    GameObject& list = AddBox(panel, "List", {.position = {0, -20}, .size = {kListWidth, 930}});
     shop.ContentSizeFitter = list.Add<VerticalLayoutGroup>(LayoutOptions{.spacing = kGap});
     AddGifts(shop, list);
     AddCoinPacks(shop, list);
     AddUpgrades(shop, list);
     AddRestoreButton(list);
-    shop.CloseBtn = Kit::AddCloseButton(dialog.panel, shop).object;
+    shop.CloseBtn = Kit::AddCloseButton(panel, shop).object;
 }

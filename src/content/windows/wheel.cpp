@@ -2,9 +2,9 @@
 
 #include <array>
 
+#include "content/kit/flourishes.h"
 #include "content/kit/widgets.h"
 #include "content/kit/windows.h"
-#include "content/windows/prize_looks.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/tween/tweens.h"
 #include "screens/ui_system.h"
@@ -76,10 +76,10 @@ void AddPointer(GameObject& stage, SpinWheelCanvas& wheel) {
 }  // namespace
 
 void AddWheel(UISystem& ui) {
-    const auto stage =
+    const auto [canvas, panel, title] =
         Kit::AddStage(ui.GetObject(), "SpinWheelCanvas", Kit::Layer::Wheel, "Good luck!", {640, 960});
-    SpinWheelCanvas& wheel = stage.canvas.Add<SpinWheelCanvas>();
-    ui.SpinWheelCanvas = stage.canvas.Get<Canvas>();
+    auto& wheel = canvas.Add<SpinWheelCanvas>();
+    ui.SpinWheelCanvas = canvas.Get<Canvas>();
     wheel.Items.assign(kPrizes.begin(), kPrizes.end());
     wheel.NormalSize = 80;
     wheel.LargeSize = 112;
@@ -89,19 +89,18 @@ void AddWheel(UISystem& ui) {
     wheel.PunchDuration = 0.8f;
     wheel.PunchVibrato = 6;
 
-    Kit::AddRays(stage.panel, kHub, 1100, kStageGlow).GetObject().SetSiblingIndex(0);
-    AddImage(stage.panel, "Stand", {.position = kHub + Vec2{0, -365}, .size = {400, 200}},
+    Kit::AddRays(panel, kHub, 1100, Kit::kStageGlow).GetObject().SetSiblingIndex(0);
+    AddImage(panel, "Stand", {.position = kHub + Vec2{0, -365}, .size = {400, 200}},
              Kit::Icon("wheel_stand"));
-    GameObject& disc =
-        Kit::AddIcon(stage.panel, "Disc", kHub, kWheelSize, Kit::Icon("wheel_disc")).GetObject();
+    GameObject& disc = Kit::AddIcon(panel, "Disc", kHub, kWheelSize, Kit::Icon("wheel_disc")).GetObject();
     wheel.RotateRoot = disc;
     float degrees = 0;
     for (const SpinItem& prize : kPrizes) {
         AddSlice(disc, degrees, prize);
         degrees += 360.0f / kPrizes.size();
     }
-    Kit::AddIcon(stage.panel, "Rim", kHub, kWheelSize, Kit::Icon("wheel_rim"));
-    AddBlinkingLights(stage.panel);
-    Kit::AddIcon(stage.panel, "Emblem", kHub + Vec2{0, 2}, 84, Kit::Icon("chest_open"));
-    AddPointer(stage.panel, wheel);
+    Kit::AddIcon(panel, "Rim", kHub, kWheelSize, Kit::Icon("wheel_rim"));
+    AddBlinkingLights(panel);
+    Kit::AddIcon(panel, "Emblem", kHub + Vec2{0, 2}, 84, Kit::Icon("chest_open"));
+    AddPointer(panel, wheel);
 }

@@ -7,8 +7,9 @@
 #include "services/analytics/vantrel_analytics.h"
 
 void RankUpSystem::SingletonAwake() {
-    if (std::ranges::count(Items, 0, &RankItemSO::Points) > 0)
+    if (std::ranges::count(Items, 0, &RankItemSO::Points) > 0) {
         DebugX::LogError("a rank items has zero points");
+    }
     StarsSystem::AfterAwake(*this, [this] {
         IncrementalSync();
         CheckRankedUp(false, false);

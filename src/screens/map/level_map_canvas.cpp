@@ -10,7 +10,7 @@
 #include "engine/canvas/scroll_view.h"
 #include "engine/tween/tweens.h"
 #include "gameplay/game.h"
-#include "ui/screens/base_ui_system.h"
+#include "screens/ui_system.h"
 #include "ui/tween/tween_extensions.h"
 
 namespace {
@@ -93,7 +93,8 @@ LevelMapLevelButton& LevelMapCanvas::GetLevelButton(int levelNum) const {
 Vec2 LevelMapCanvas::GetAvatarPosition(const LevelMapLevelButton& btn) const {
     // Through the world, which also holds for a button that the tutorial has lifted.
     const GameObject& avatar = avatar_->GetObject();
-    const Vec2 way = avatar.Parent()->LocalToWorld().Inverse().Vector(btn.GetObject().Position() - avatar.Position());
+    const Vec2 way =
+        avatar.Parent()->LocalToWorld().Inverse().Vector(btn.GetObject().Position() - avatar.Position());
     return avatar.localPosition + way + Vec2{0, AvatarOffset};
 }
 
@@ -115,7 +116,7 @@ Task<> LevelMapCanvas::AnimateToLevel(int targetLevelNum) {
 
 Task<> LevelMapCanvas::PlayButtonTutorial() {
     if (!currLevelBtn_) co_return;
-    BaseUISystem& ui = BaseUISystem::Instance();
+    UISystem& ui = UISystem::Instance();
     GameObject& button = currLevelBtn_->GetObject();
 
     // The lobby's own Play button starts the level too, and must not leave the hand behind.

@@ -8,7 +8,7 @@
 #include "gameplay/game.h"
 #include "screens/missions/mission_item_canvas.h"
 #include "screens/missions/missions_system.h"
-#include "ui/screens/base_ui_system.h"
+#include "screens/ui_system.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ void MissionsCanvas::OnEnable() {
     const std::vector<MissionPtr>& slots = MissionsSystem::Instance().ActiveMissions;
     for (std::size_t i = 0; i < missionItems_.size(); ++i) missionItems_[i]->SetData(slots.at(i));
     UpdateAllDoneNotice();
-    if (Game::Instance().TutorialActive.Value()) PlayTutorial().Forget();
+    if (Game::Instance().TutorialActive.Value()) RunTutorial().Forget();
 }
 
 void MissionsCanvas::UpdateAllDoneNotice() const {
@@ -38,21 +38,21 @@ void MissionsCanvas::UpdateAllDoneNotice() const {
     AllDoneNotice->SetActive(std::ranges::all_of(MissionsSystem::Instance().ActiveMissions, isEmpty));
 }
 
-Task<> MissionsCanvas::PlayTutorial() {
+Task<> MissionsCanvas::RunTutorial() {
     co_await EndWith(Showing());
     co_await WaitForOpened();
-    co_await AsyncUtils::WaitForSecondsUnscaled(kTutorialDelaySec);
+    co_await AsyncUtils::WaitForSeconds(kTutorialDelaySec);
 
     // There is nothing to claim after a restart in the middle of the tutorial, or after a quick click.
     if (!IsLeaving() && missionItems_.front()->CanClaim()) co_await TeachClaiming();
-    if (!IsLeaving()) co_await BaseUISystem::Instance().TutorialAction(GetObject(), CloseBtn);
+    if (!IsLeaving()) co_await UISystem::Instance().TutorialAction(GetObject(), CloseBtn);
 }
 
 Task<> MissionsCanvas::TeachClaiming() {
     // The other rows would move up into the place of the lifted one.
     MissionsGroup->SetEnabled(false);
     FirstMissionBGImage->GetObject().SetActive(true);
-    co_await BaseUISystem::Instance().TutorialAction(GetObject(), missionItems_.front()->GetObject());
+    co_await UISystem::Instance().TutorialAction(GetObject(), missionItems_.front()->GetObject());
     FirstMissionBGImage->GetObject().SetActive(false);
     MissionsGroup->SetEnabled(true);
 }

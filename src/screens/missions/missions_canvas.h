@@ -23,7 +23,7 @@ public:
 
 private:
     void UpdateAllDoneNotice() const;
-    Task<> PlayTutorial();
+    Task<> RunTutorial();
     Task<> TeachClaiming();
 
     std::vector<Ref<MissionItemCanvas>> missionItems_;

@@ -1,7 +1,5 @@
 #include "screens/windows/game_hud_canvas.h"
 
-#include <string>
-
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/canvas/slider.h"
@@ -12,10 +10,10 @@
 #include "gameplay/player/player_controller.h"
 #include "screens/meta/game_powerups_system.h"
 #include "screens/meta/stars_system.h"
+#include "screens/readouts.h"
 #include "screens/ui_system.h"
 #include "screens/ui_utils.h"
 #include "screens/windows/gamehud_powerup_item.h"
-#include "screens/windows/level_window_parts.h"
 #include "services/lifecycle/game_central.h"
 #include "ui/windows/physics_freeze.h"
 
@@ -71,8 +69,9 @@ void GameHudCanvas::UpdateStars(int /*count*/) {
 }
 
 void GameHudCanvas::Start() {
-    V::State().Coins.Bind(*this, [this](int coins) { CoinsCount->text = std::to_string(coins); });
-    StarsSystem::Instance().OnCurrStarsInLevelChanged.Subscribe(*this, [this](int count) { UpdateStars(count); });
+    BindNumber(*CoinsCount, V::State().Coins);
+    StarsSystem::Instance().OnCurrStarsInLevelChanged.Subscribe(*this,
+                                                                [this](int count) { UpdateStars(count); });
     UpdateStars(0);
 
     GamePowerupsSystem& powerups = GamePowerupsSystem::Instance();
@@ -82,17 +81,17 @@ void GameHudCanvas::Start() {
 
 void GameHudCanvas::OnEnable() {
     VWindow::OnEnable();
-    const bool tutorial = Game::Instance().TutorialActive.Value();
+    const bool inTutorial = Game::Instance().TutorialActive.Value();
     const int level = Game::Instance().PrettyLevelNum();
-    for (const Ref<GameObject>& object : HiddenInTutorial) object->SetActive(!tutorial);
+    for (const Ref<GameObject>& object : HiddenInTutorial) object->SetActive(!inTutorial);
     StopActivePowerup();
-    Powerups->SetActive(!tutorial || level >= kShieldLessonLevel);
+    Powerups->SetActive(!inTutorial || level >= kShieldLessonLevel);
 
     const auto& items = GamePowerupsSystem::Instance().itemsList();
     for (std::size_t i = 0; i < items.size(); ++i) {
         Powerups->Children().at(i)->Get<GamehudPowerupItem>().SetData(*items[i]);
     }
-    if (tutorial && level == kShieldLessonLevel) TeachShield().Forget();
+    if (inTutorial && level == kShieldLessonLevel) TeachShield().Forget();
 }
 
 void GameHudCanvas::OnDisable() {
@@ -106,8 +105,8 @@ Task<> GameHudCanvas::TeachShield() {
     co_await AsyncUtils::WaitForSeconds(kShieldLessonDelaySec);
     // A player who has pressed it already has no button left to be shown.
     if (ShieldBtn->ActiveInHierarchy()) {
-        co_await UISystem::Instance().TutorialAction(GetObject(), ShieldBtn,
-                                                     {.opacity = 0.5f, .handOrient = TutorialHandOriendtation::Top});
+        co_await UISystem::Instance().TutorialAction(
+            GetObject(), ShieldBtn, {.opacity = 0.5f, .handOrient = TutorialHandOriendtation::Top});
     }
     PlayerController::instance().InputAllowed = true;
 }

@@ -8,6 +8,7 @@
 #include "gameplay/game.h"
 #include "gameplay/themes/theme_utils.h"
 #include "screens/meta/game_regen_system.h"
+#include "screens/readouts.h"
 #include "services/lifecycle/game_central.h"
 
 namespace {
@@ -22,8 +23,9 @@ RegenItem& Lives() {
 }  // namespace
 
 Task<> GetMoreLivesCanvas::ClickBuyWithCoins() {
-    if (!co_await Game::Instance().TrySpendCoins("refill_lives", ThemeUtils::LivesRefillCost(), true))
+    if (!co_await Game::Instance().TrySpendCoins("refill_lives", ThemeUtils::LivesRefillCost(), true)) {
         co_return;
+    }
     Lives().Value.SetValue(std::max(kRefillLives, Lives().Value.Value()));
     Close(true);
 }
@@ -45,7 +47,7 @@ Task<> GetMoreLivesCanvas::UpdateTimer() {
 void GetMoreLivesCanvas::Awake() {
     VWindow::Awake();
     if (RefillCostText) RefillCostText->text = std::to_string(ThemeUtils::LivesRefillCost());
-    Lives().Value.Bind(*this, [this](int lives) { LivesText->text = std::to_string(lives); });
+    BindNumber(*LivesText, Lives().Value);
 }
 
 void GetMoreLivesCanvas::OnEnable() {

@@ -4,8 +4,7 @@
 
 class Label;
 
-/// Refills the lives for coins, or adds one for a rewarded video. It closes with true when it has done
-/// either.
+/// Refills the lives for coins, or adds one for a rewarded video, and then closes with true.
 class GetMoreLivesCanvas final : public VWindow {
 public:
     Ref<Label> LivesText;

@@ -34,22 +34,24 @@ Task<> LevelReviveCanvas::ClickWatchAd() {
 Task<> LevelReviveCanvas::ClickSpendCoins() {
     co_await EndWith(Showing());
     countdownSeq_.Kill();
-    if (co_await Game::Instance().TrySpendCoins("revive", ThemeUtils::ReviveCost(), true)) co_await Revive(true);
+    if (co_await Game::Instance().TrySpendCoins("revive", ThemeUtils::ReviveCost(), true)) {
+        co_await Revive(true);
+    }
 }
 
 void LevelReviveCanvas::OnEnable() {
     VWindow::OnEnable();
     const Game& game = Game::Instance();
-    const bool tutorial = game.TutorialActive.Value();
+    const bool inTutorial = game.TutorialActive.Value();
 
-    BackgroundBtn->SetEnabled(!tutorial);
-    CoinsBtn->SetActive(!tutorial);
-    AdBtn->SetActive(!tutorial);
-    CloseBtn->SetActive(!tutorial);
-    RevivesLeftText->GetObject().SetActive(!tutorial);
-    TutorialBtn->SetActive(tutorial);
-    TimerImage->SetEnabled(!tutorial);
-    if (!tutorial) StartCountdown();
+    BackgroundBtn->SetEnabled(!inTutorial);
+    CoinsBtn->SetActive(!inTutorial);
+    AdBtn->SetActive(!inTutorial);
+    CloseBtn->SetActive(!inTutorial);
+    RevivesLeftText->GetObject().SetActive(!inTutorial);
+    TutorialBtn->SetActive(inTutorial);
+    TimerImage->SetEnabled(!inTutorial);
+    if (!inTutorial) StartCountdown();
 
     ReviveCostText->text = std::to_string(ThemeUtils::ReviveCost());
     ShowRevivesLeft(game.RevivesLeft);
@@ -60,9 +62,11 @@ void LevelReviveCanvas::OnEnable() {
 
 void LevelReviveCanvas::StartCountdown() {
     TimerImage->fillAmount = 1;
-    countdownSeq_ = Sequence(Showing())
-                        .Append(Tweens::Field(*TimerImage, TimerImage->fillAmount, 0, TimerDuration).SetEase(Ease::Linear))
-                        .AppendCallback([this] { TimeOut(); });
+    countdownSeq_ =
+        Sequence(Showing())
+            .Append(
+                Tweens::Field(*TimerImage, TimerImage->fillAmount, 0, TimerDuration).SetEase(Ease::Linear))
+            .AppendCallback([this] { TimeOut(); });
 }
 
 void LevelReviveCanvas::TimeOut() {

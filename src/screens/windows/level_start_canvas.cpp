@@ -6,19 +6,21 @@
 #include "gameplay/game.h"
 #include "gameplay/themes/theme_utils.h"
 #include "screens/meta/game_powerups_system.h"
+#include "screens/readouts.h"
 #include "screens/ui_utils.h"
 #include "screens/windows/level_window_parts.h"
 
 Task<> LevelStartCanvas::ClickBuyShield() {
-    if (!co_await Game::Instance().TrySpendCoins("buy_shield_level_start", ThemeUtils::ShieldCost(), true)) co_return;
+    if (!co_await Game::Instance().TrySpendCoins("buy_shield_level_start", ThemeUtils::ShieldCost(), true)) {
+        co_return;
+    }
     UIUtils::PlayGetItemSound();
-    GamePowerupsSystem::Instance().AddPowerup(PowerupType::Shield, 1);
+    GamePowerupsSystem::Instance().AddPowerup(PowerupType::Shield);
 }
 
 void LevelStartCanvas::Awake() {
     VWindow::Awake();
-    GamePowerupsSystem::Instance().Shield().Amount.Bind(
-        *this, [this](int shields) { ShieldsCountText->text = std::to_string(shields); });
+    BindNumber(*ShieldsCountText, GamePowerupsSystem::Instance().Shield().Amount);
     ShieldCostText->text = std::to_string(ThemeUtils::ShieldCost());
 }
 

@@ -19,6 +19,7 @@
 #include "screens/meta/game_powerups_system.h"
 #include "screens/meta/game_regen_system.h"
 #include "screens/meta/stars_system.h"
+#include "screens/readouts.h"
 #include "screens/ui_system.h"
 #include "screens/ui_utils.h"
 #include "screens/windows/level_window_parts.h"
@@ -29,11 +30,9 @@
 namespace {
 
 constexpr int kBaseRewardCoins = 25;
-constexpr char kFillingSound[] = "ui-progressbar-filling";
-
-Tween Pulse(GameObject& object, float scale, float secondsEachWay) {
-    return Tweens::Scale(object, scale, secondsEachWay).SetEase(Ease::InOutSine).SetLoops(2, LoopType::Yoyo);
-}
+// The tutorial teaches the chest after the first level, and lets it be bought after the second.
+constexpr int kChestLessonLevel = 1;
+constexpr int kLastTutorialLevel = 2;
 
 bool CanOpen(const MetaButton& chest) {
     const bool tooDear =
@@ -49,19 +48,19 @@ Task<> LevelWonCanvas::ClickOpenChest() {
 
 void LevelWonCanvas::OnEnable() {
     VWindow::OnEnable();
-    const bool tutorial = Game::Instance().TutorialActive.Value();
+    const bool inTutorial = Game::Instance().TutorialActive.Value();
     LevelText->text = StageTitle();
     DotsTitleText->text = ThemeUtils::DotsName() + " collected";
-    SetUpChestButton(tutorial);
+    SetUpChestButton(inTutorial);
     BarsProgressMode->SetActive(true);
     BarsCoinsMode->SetActive(false);
 
     float& buttonX = MainButton->GetObject().localPosition.x;
     if (!mainButtonX_) mainButtonX_ = buttonX;
-    buttonX = *mainButtonX_ + (tutorial ? 0 : MainButtonDistance);
-    CloseBtn->localScale = Vec2(tutorial ? 1 : 0);
+    buttonX = *mainButtonX_ + (inTutorial ? 0 : MainButtonDistance);
+    CloseBtn->localScale = Vec2(inTutorial ? 1 : 0);
 
-    Celebrate(tutorial).Forget();
+    Celebrate(inTutorial).Forget();
 }
 
 void LevelWonCanvas::OnDisable() {
@@ -73,8 +72,8 @@ void LevelWonCanvas::OnClosed() {
     Game::Instance().SaveLevelData();
 }
 
-void LevelWonCanvas::SetUpChestButton(bool tutorial) {
-    const bool coinsOnly = tutorial && Game::Instance().PrettyLevelNum() == 2;
+void LevelWonCanvas::SetUpChestButton(bool inTutorial) {
+    const bool coinsOnly = inTutorial && Game::Instance().PrettyLevelNum() == kLastTutorialLevel;
     const bool hasChest =
         GameRegenSystem::Instance().Chests().Value.Value() > 0 || !V::State().BonusChestGranted.Value();
     ChestBtn->AllowFree = !coinsOnly && hasChest;
@@ -83,15 +82,15 @@ void LevelWonCanvas::SetUpChestButton(bool tutorial) {
     ChestBtn->Refresh();
 }
 
-Task<> LevelWonCanvas::Celebrate(bool tutorial) {
+Task<> LevelWonCanvas::Celebrate(bool inTutorial) {
     co_await EndWith(Showing());
     UISystem& ui = UISystem::Instance();
-    if (tutorial) ui.DisableUIInput();
+    if (inTutorial) ui.DisableUIInput();
 
     s_ = Sequence(*this);
     AppendStars();
     AppendDotsBar();
-    if (!tutorial) JoinButtons();
+    if (!inTutorial) JoinButtons();
     s_.Pause();
 
     co_await WaitForOpened();
@@ -99,7 +98,7 @@ Task<> LevelWonCanvas::Celebrate(bool tutorial) {
     s_.Play();
     co_await TweenExtensions::GetAwaiter(s_);
 
-    if (!tutorial) co_return;
+    if (!inTutorial) co_return;
     ui.EnableUIInput();
     co_await GuidePlayer();
 }
@@ -128,16 +127,16 @@ void LevelWonCanvas::AppendDotsBar() {
     const float share = tookAll ? 1 : dots / static_cast<float>(game.maxDotsInLevel);
     BarsSlider->SetValue(0);
     s_.AppendInterval(BarsSliderDelay)
-        .AppendCallback([] { AudioSystem::Play(kFillingSound); })
+        .AppendCallback([] { AudioSystem::Play(kBarFillingSound); })
         .Append(BarsSlider->TweenValue(share, std::min(dots / BarsSliderSpeed, BarsMaxDuration))
                     .SetEase(Ease::Linear))
-        .AppendCallback([] { AudioSystem::Stop(kFillingSound); });
+        .AppendCallback([] { AudioSystem::Stop(kBarFillingSound); });
     if (!tookAll) return;
 
     s_.AppendCallback([] { AudioSystem::Play("ui-progressbar-full"); })
         .AppendInterval(BarsSliderDelay2)
         .AppendCallback([this] { GrantLevelReward(); })
-        .Append(Pulse(*BarsCoinsMode, CoinsScale, CoinsDuration));
+        .Append(TweenExtensions::ScaleUpAndBack(*BarsCoinsMode, CoinsScale, CoinsDuration));
 }
 
 void LevelWonCanvas::JoinButtons() {
@@ -147,7 +146,8 @@ void LevelWonCanvas::JoinButtons() {
 
 void LevelWonCanvas::DoStar(Image& star, int number) {
     star.sprite = UIUtils::Instance().StarOn;
-    Pulse(star.GetObject(), star.GetObject().localScale.x * StarScaleAmount, StarScaleDuration);
+    TweenExtensions::ScaleUpAndBack(star.GetObject(), star.GetObject().localScale.x * StarScaleAmount,
+                                    StarScaleDuration);
     AudioSystem::Play(fmt::format("ui-star-{}", number));
 }
 
@@ -173,9 +173,9 @@ Task<> LevelWonCanvas::GuidePlayer() {
     co_await EndWith(Showing());
     UISystem& ui = UISystem::Instance();
     const int level = Game::Instance().PrettyLevelNum();
-    if (level == 1 && CanOpen(*ChestBtn)) {
+    if (level == kChestLessonLevel && CanOpen(*ChestBtn)) {
         co_await ui.TutorialAction(GetObject(), ChestBtn->GetObject());
         co_await ui.WaitForOpenAndClose(ui.SpinWheelCanvas);
     }
-    if (level <= 2) co_await ui.TutorialAction(GetObject(), CloseBtn);
+    if (level <= kLastTutorialLevel) co_await ui.TutorialAction(GetObject(), CloseBtn);
 }

@@ -65,8 +65,8 @@ public:
 private:
     void OnClosed() override;
 
-    void SetUpChestButton(bool tutorial);
-    Task<> Celebrate(bool tutorial);
+    void SetUpChestButton(bool inTutorial);
+    Task<> Celebrate(bool inTutorial);
     void AppendStars();
     void AppendDotsBar();
     void JoinButtons();

@@ -49,13 +49,15 @@ Task<> MetaButton::ChooseMode() {
 
 void MetaButton::Offer(MetaButtonMode mode, std::string text) {
     if (Button) Button->interactable = true;
-    if (SmartButton* look = SetText(mode, std::move(text)))
+    if (SmartButton* look = SetText(mode, std::move(text))) {
         look->SetMode(ButtonMode::CallToAction, ChangeBackground);
+    }
 }
 
 void MetaButton::GreyOut(std::string text) {
-    if (SmartButton* look = SetText(MetaButtonMode::TextOnly, std::move(text)))
+    if (SmartButton* look = SetText(MetaButtonMode::TextOnly, std::move(text))) {
         look->SetMode(ButtonMode::Inactive);
+    }
     if (Button) Button->interactable = false;
 }
 

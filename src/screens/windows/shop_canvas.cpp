@@ -12,6 +12,7 @@
 #include "screens/meta/game_powerups_system.h"
 #include "screens/meta/game_regen_system.h"
 #include "screens/notification_alert.h"
+#include "screens/readouts.h"
 #include "screens/ui_system.h"
 #include "screens/ui_utils.h"
 #include "screens/windows/meta_button.h"
@@ -24,8 +25,9 @@ constexpr float kTutorialDelaySec = 0.2f;
 
 /// Whether the player has earned a gift, by a video if that is its price.
 Task<bool> EarnGift(MetaButtonMode mode, std::string source) {
-    if (mode == MetaButtonMode::Ad)
+    if (mode == MetaButtonMode::Ad) {
         co_return co_await GameCentral::instance().Game_Rewarded(std::move(source));
+    }
     co_return mode == MetaButtonMode::TextOnly;
 }
 
@@ -41,7 +43,7 @@ void OfferGift(MetaButton& button, bool free) {
 Task<> ShopCanvas::ClickFreeShield() {
     if (co_await EarnGift(FreeShieldBtn->ClickedMode, "free_shield")) {
         UIUtils::PlayGetItemSound();
-        GamePowerupsSystem::Instance().AddPowerup(PowerupType::Shield, 1);
+        GamePowerupsSystem::Instance().AddPowerup(PowerupType::Shield);
     }
     FreeShieldBtn->Refresh();
 }
@@ -77,8 +79,7 @@ void ShopCanvas::UpdateSpecialIAPButtons() {
 
 void ShopCanvas::BindAlerts() {
     if (Game::Instance().TutorialActive.Value() || std::exchange(alertsBound_, true)) return;
-    GameRegenSystem::Instance().FreeCoinsdReminder().Value.Bind(
-        *this, [this](int count) { FreeCoinsAlert->SetValue(count); });
+    BindNumber(*FreeCoinsAlert, GameRegenSystem::Instance().FreeCoinsdReminder().Value);
 }
 
 void ShopCanvas::Awake() {
@@ -86,8 +87,7 @@ void ShopCanvas::Awake() {
     BaseUISystem::PopulateWithPrefabs(
         *CoinsRoot, CoinsItemPrefab, CoinShopItems,
         [](GameObject& row, const ShopItem& item) { row.Get<ShopItemMB>().SetData(item); });
-    GamePowerupsSystem::Instance().Shield().Amount.Bind(
-        *this, [this](int amount) { TextShieldsAmount->text = std::to_string(amount); });
+    BindNumber(*TextShieldsAmount, GamePowerupsSystem::Instance().Shield().Amount);
     BindAlerts();
     FreeCointsAmountText->text = std::to_string(ThemeUtils::FreeCoinsAmount());
 }

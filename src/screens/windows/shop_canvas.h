@@ -13,8 +13,7 @@ class NotificationAlert;
 class ShopItemMB;
 class VerticalLayoutGroup;
 
-/// The shop: a shield and coins for a video each, and the store's coin packs, double coins and removal of
-/// ads.
+/// The shop: a shield and coins for a video each, and the store's coin packs, double coins and no ads.
 class ShopCanvas final : public VWindow {
 public:
     /// Its product is the one on offer when the shop first opens.

@@ -194,6 +194,7 @@ void AdminCanvas::ToggleFPS() {
     } else {
         frameRateOverlay_ = frameRateOverlayTemplate.Instantiate();
     }
-    if (auto* display = Scene::FindFirst<Vantrel::Tessikit::FPSDisplay>())
+    if (auto* display = Scene::FindFirst<Vantrel::Tessikit::FPSDisplay>()) {
         display->SetEnabled(!display->Enabled());
+    }
 }

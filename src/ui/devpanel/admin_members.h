@@ -33,7 +33,7 @@ struct AdminProperty {
     std::function<void(const std::any&)> set;
 };
 
-/// What an object offers in the developer panel, in the order it is listed.
+/// An object's admin members: what it offers in the developer panel, in the order it is listed.
 struct AdminMembers {
     std::vector<AdminOperation> operations = {};
     std::vector<AdminProperty> properties = {};

@@ -159,20 +159,27 @@ UISegment& AppendBoolInput(UISegment& parent, const std::string& name, bool init
 UISegment& AppendInput(UISegment& parent, const InputType& type, const std::string& name,
                        const std::any& initialValue, const std::function<void(const std::any&)>& onChange) {
     using std::any_cast;
-    if (!type.enumNames.empty())
+    if (!type.enumNames.empty()) {
         return AppendEnumInput(parent, type, name, any_cast<int>(initialValue), onChange);
-    if (type.held == typeid(int))
+    }
+    if (type.held == typeid(int)) {
         return AppendNumber(parent, name, any_cast<int>(initialValue), ParseTruncated<int>, onChange);
-    if (type.held == typeid(int64_t))
+    }
+    if (type.held == typeid(int64_t)) {
         return AppendNumber(parent, name, any_cast<int64_t>(initialValue), ParseTruncated<int64_t>, onChange);
-    if (type.held == typeid(float))
+    }
+    if (type.held == typeid(float)) {
         return AppendNumber(parent, name, any_cast<float>(initialValue), NumberText::ParseFloat, onChange);
-    if (type.held == typeid(double))
+    }
+    if (type.held == typeid(double)) {
         return AppendDoubleInput(parent, name, any_cast<double>(initialValue), onChange);
-    if (type.held == typeid(DateTime))
+    }
+    if (type.held == typeid(DateTime)) {
         return AppendDateTimeInput(parent, name, any_cast<DateTime>(initialValue), onChange);
-    if (type.held == typeid(bool))
+    }
+    if (type.held == typeid(bool)) {
         return AppendBoolInput(parent, name, any_cast<bool>(initialValue), onChange);
+    }
     if (type.held == typeid(std::string)) {
         return AppendTextInput(parent, name,
                                initialValue.has_value() ? any_cast<std::string>(initialValue) : "", onChange);

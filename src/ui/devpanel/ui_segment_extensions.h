@@ -18,8 +18,7 @@ UISegment& AppendRow(UISegment& parent);
 
 UISegment& AppendButton(UISegment& parent, std::string text, std::function<void()> action);
 
-/// Steps through `items` with "<" and ">". Nothing is selected at first when the initial item is not among
-/// them.
+/// Steps through `items` with "<" and ">". An initial item that is not among them selects nothing.
 UISegment& AppendListSelect(UISegment& parent, const std::string& name, std::vector<std::string> items,
                             const std::string& initialSelectedItem,
                             std::function<void(const std::string& item, int index)> onSelectionChanged);

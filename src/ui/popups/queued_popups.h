@@ -8,8 +8,11 @@
 #include "ui/popups/ui_popups_system.h"
 
 template <class T>
-std::shared_ptr<GameLoopEvent> GameEventsLoop::EnqueuePopup(std::function<void(T&)> init, float relevanceTimeout) {
-    const auto show = [init] { return UIPopupsSystem::instance().OpenPopup<T>({}, true, init).WaitForClose(); };
+std::shared_ptr<GameLoopEvent> GameEventsLoop::EnqueuePopup(std::function<void(T&)> init,
+                                                            float relevanceTimeout) {
+    const auto show = [init] {
+        return UIPopupsSystem::instance().OpenPopup<T>({}, true, init).WaitForClose();
+    };
     return EnqueueOperation(SimpleTypeName(typeid(T)), show, relevanceTimeout);
 }
 

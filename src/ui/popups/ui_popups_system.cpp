@@ -26,13 +26,19 @@ Ref<GameObject> Pop(std::vector<Ref<GameObject>>& stack) {
 }
 
 Task<> FadeTogether(Ref<GameObject> popup, Ref<GameObject> panel, bool show, float seconds) {
-    const Task<> panelFade =
-        TweenExtensions::GetAwaiter(Tweens::Fade(panel->Get<Image>(), show ? kPanelAlpha : 0, seconds).SetUnscaled());
+    const Task<> panelFade = TweenExtensions::GetAwaiter(
+        Tweens::Fade(panel->Get<Image>(), show ? kPanelAlpha : 0, seconds).SetUnscaled());
     co_await TweenExtensions::SetActiveFade(popup, show, seconds);
     co_await panelFade;
 }
 
 }  // namespace
+
+void UIPopupsSystem::Progress::MarkOpen(PopupWindow& popup) {
+    window = popup;
+    popup.onCloseEnd.Subscribe(popup, [self = shared_from_this()] { self->MarkClosed(); });
+    MarkOpened();
+}
 
 void UIPopupsSystem::RegisterTemplate(std::string resourceName, ObjectTemplate popupTemplate) {
     Templates()[std::move(resourceName)] = std::move(popupTemplate);
@@ -58,7 +64,8 @@ Task<> UIPopupsSystem::Await(std::shared_ptr<Progress> progress, Task<> step) {
 }
 
 void UIPopupsSystem::SingletonAwake() {
-    for (const Ref<Canvas>& canvas : {PopupsCanvas, WorldSpaceCanvas, FullscreenCanvasWidth, FullscreenCanvasHeight}) {
+    for (const Ref<Canvas>& canvas :
+         {PopupsCanvas, WorldSpaceCanvas, FullscreenCanvasWidth, FullscreenCanvasHeight}) {
         if (canvas) canvas->GetObject().KeepAcrossScenes();
     }
 }
@@ -72,10 +79,10 @@ Task<> UIPopupsSystem::Open(std::string className, std::shared_ptr<Progress> pro
     } catch (...) {
         --windowCount_;
         progress->failure = std::current_exception();
-        VantrelAnalytics::Error("popup.open",
-                                {{"window", className}, {"err", VantrelAnalytics::Describe(progress->failure)}});
-        progress->opened.SetResult();
-        progress->closed.SetResult();
+        VantrelAnalytics::Error(
+            "popup.open", {{"window", className}, {"err", VantrelAnalytics::Describe(progress->failure)}});
+        progress->MarkOpened();
+        progress->MarkClosed();
         throw;
     }
 
@@ -83,16 +90,16 @@ Task<> UIPopupsSystem::Open(std::string className, std::shared_ptr<Progress> pro
     co_await FadeIn(popup);
     currentPopups_.emplace_back(popup->GetObject());
 
-    progress->window = popup;
-    popup->onCloseEnd.Subscribe(*popup, [progress] { progress->closed.SetResult(); });
-    progress->opened.SetResult();
+    progress->MarkOpen(*popup);
     Log::Guarded([&] { onOpened(popup->GetObject()); });
     popup->opened_.SetResult();
 }
 
 PopupWindow& UIPopupsSystem::Load(const std::string& className, const PopupAction& init) const {
     const auto found = Templates().find("Popups/" + className);
-    if (found == Templates().end()) throw std::invalid_argument("There is no template 'Popups/" + className + "'");
+    if (found == Templates().end()) {
+        throw std::invalid_argument("There is no template 'Popups/" + className + "'");
+    }
     GameObject& object = found->second.Instantiate();
     try {
         PopupWindow& popup = object.Get<PopupWindow>();
@@ -119,7 +126,8 @@ Task<> UIPopupsSystem::FadeIn(Ref<PopupWindow> popup) {
 GameObject& UIPopupsSystem::CanvasFor(const PopupWindow& popup) const {
     if (popup.IsWorldSpace) return WorldSpaceCanvas->GetObject();
     if (!popup.Fullscreen) return PopupsCanvas->GetObject();
-    return (popup.FixedType == FixedWindowType::Height ? FullscreenCanvasHeight : FullscreenCanvasWidth)->GetObject();
+    return (popup.FixedType == FixedWindowType::Height ? FullscreenCanvasHeight : FullscreenCanvasWidth)
+        ->GetObject();
 }
 
 Task<> UIPopupsSystem::WaitForTopmost() {

@@ -17,7 +17,12 @@
 /// Loads popups from templates, fades each in over a darkening panel, and closes them last in, first out.
 class UIPopupsSystem final : public SingletonDontDestroy<UIPopupsSystem> {
     /// How far one requested popup has come.
-    struct Progress {
+    struct Progress : std::enable_shared_from_this<Progress> {
+        /// The popup has faded in; its close is followed from now on.
+        void MarkOpen(PopupWindow& popup);
+        void MarkOpened() const { opened.SetResult(); }
+        void MarkClosed() const { closed.SetResult(); }
+
         CompletionSource<> opened;
         CompletionSource<> closed;
         std::exception_ptr failure;
@@ -63,13 +68,14 @@ public:
     /// Makes a template loadable under a name such as "Popups/OfferPopup".
     static void RegisterTemplate(std::string resourceName, ObjectTemplate popupTemplate);
 
-    /// Opens the template "Popups/" + `windowClassName`. `init` runs before anything is shown, `onOpened` after
-    /// the fade-in. The background is always darkened.
+    /// Opens the template "Popups/" + `windowClassName`. `init` runs before anything is shown, `onOpened`
+    /// after the fade-in. The background is always darkened.
     template <class T>
     WindowHandle<T> OpenPopup(std::string windowClassName, std::function<void(T&)> onOpened = {},
                               bool /*darkenBackground*/ = true, std::function<void(T&)> init = {}) {
         const auto progress = std::make_shared<Progress>();
-        Open(std::move(windowClassName), progress, OnPopup(std::move(init)), OnPopup(std::move(onOpened))).Forget();
+        Open(std::move(windowClassName), progress, OnPopup(std::move(init)), OnPopup(std::move(onOpened)))
+            .Forget();
         return WindowHandle<T>(progress);
     }
 
@@ -77,7 +83,8 @@ public:
     template <class T>
     WindowHandle<T> OpenPopup(std::function<void(T&)> onOpened = {}, bool darkenBackground = true,
                               std::function<void(T&)> init = {}) {
-        return OpenPopup<T>(SimpleTypeName(typeid(T)), std::move(onOpened), darkenBackground, std::move(init));
+        return OpenPopup<T>(SimpleTypeName(typeid(T)), std::move(onOpened), darkenBackground,
+                            std::move(init));
     }
 
     /// Fades out the topmost popup and its panel. Both of these fail when no popup is up.
@@ -103,7 +110,8 @@ private:
     static Task<> Await(std::shared_ptr<Progress> progress, Task<> step);
 
     void SingletonAwake() override;
-    Task<> Open(std::string className, std::shared_ptr<Progress> progress, PopupAction init, PopupAction onOpened);
+    Task<> Open(std::string className, std::shared_ptr<Progress> progress, PopupAction init,
+                PopupAction onOpened);
     PopupWindow& Load(const std::string& className, const PopupAction& init) const;
     Task<> FadeIn(Ref<PopupWindow> popup);
     GameObject& CanvasFor(const PopupWindow& popup) const;

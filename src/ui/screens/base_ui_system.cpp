@@ -119,9 +119,12 @@ void BaseUISystem::Start() {
     });
 
     if (infra.RecordMode.Value()) EnterRecordMode();
-    infra.RecordMode.OnChange.Subscribe(*this, [this](bool, bool isOn) { isOn ? EnterRecordMode() : SetHudShown(true); });
+    infra.RecordMode.OnChange.Subscribe(
+        *this, [this](bool, bool isOn) { isOn ? EnterRecordMode() : SetHudShown(true); });
 
-    infra.ShowHand.Bind(*this, [this](bool shown) { if (HandCanvas) HandCanvas->GetObject().SetActive(shown); });
+    infra.ShowHand.Bind(*this, [this](bool shown) {
+        if (HandCanvas) HandCanvas->GetObject().SetActive(shown);
+    });
     DoPrivacyNotice().Forget();
 }
 

@@ -41,9 +41,10 @@ public:
     /// Whether `ShowAndWait` holds the time scale at 0.
     bool AutoFreezeTimeScale = true;
 
-    /// Stretched over the window at full alpha, so it has to be translucent itself. Durations are seconds.
+    /// Stretched over the window at full alpha, so it has to be translucent itself.
     Sprite TutorialBlur;
     float TutorialOpacity = 0.5f;
+    /// This fade and the hand's are in unscaled seconds.
     float TutorialBlurDuration = 0.2f;
     TemplateOf<TutorialHand> TutorialHandPrefab;
     float TutorialHandFadeDuration = 0.2f;
@@ -57,8 +58,7 @@ public:
 
     /// Opens a window and answers its close result; false at once when it is already shown.
     Task<bool> ShowAndWait(Ref<Canvas> canvas, bool waitForAnimation = true);
-    /// The same, but it also waits on a window that is already shown. `action` runs once the opening has
-    /// begun.
+    /// The same, but also waits on a window that is already shown. `action` runs once the opening has begun.
     template <class T>
     Task<bool> ShowAndWait(Ref<Canvas> canvas, std::function<void(T&)> action = {},
                            bool waitForAnimation = true) {
@@ -92,8 +92,7 @@ public:
     /// Shows the privacy notice to a player who has to answer it; closing it grants consent.
     Task<> DoPrivacyNotice();
 
-    /// Gives each item a row under `root`: children are reused in order, spare ones hidden, missing ones
-    /// made.
+    /// Gives each item a row under `root`: reuses children in order, hides spare ones and makes missing ones.
     template <class Items, class Action>
     static void PopulateWithPrefabs(GameObject& root, const ObjectTemplate& rowTemplate, const Items& items,
                                     Action action) {
@@ -111,8 +110,8 @@ public:
     }
 
     /// One step of the tutorial: blurs `root` but for `target`, points the hand at the target's button and
-    /// waits for its next click. An unfinished step is cleared first. The fades run on unscaled time. The
-    /// target is lifted where it stands, so let its window finish opening first. A button that cannot be pressed is skipped.
+    /// waits for its next click; a button that cannot be pressed is skipped. An unfinished step is cleared
+    /// first. The target is lifted where it stands, so let its window finish opening.
     Task<> TutorialAction(Ref<GameObject> root, Ref<GameObject> target, TutorialOptions options = {});
     /// The same, waiting for `task` instead.
     Task<> TutorialAction(Ref<GameObject> root, Ref<GameObject> target, Task<> task,
@@ -132,13 +131,13 @@ public:
 private:
     /// Where the element that is lifted above the blur belongs.
     struct Focus {
-        Ref<GameObject> target;
-        Ref<GameObject> parent;
-        int siblingIndex = 0;
-        Vec2 localPosition;
-        Vec2 localScale;
+        Ref<GameObject> originalTarget;
+        Ref<GameObject> originalElementParent;
+        int originalTargetSiblingIndex = 0;
+        Vec2 originalLocalPosition;
+        Vec2 originalLocalScale;
         Vec2 liftedScale = {1, 1};
-        Vec2 sizeDelta = {0, 0};
+        Vec2 originalSizeDelta = {0, 0};
     };
 
     Task<bool> Show(Ref<Canvas> canvas, std::function<void(GameObject&)> initialise, bool waitForAnimation);

@@ -67,8 +67,9 @@ Task<> BaseUISystem::TutorialAction(Ref<GameObject> root, Ref<GameObject> target
 
 Task<> BaseUISystem::TutorialFocusElement(Ref<GameObject> parent, Ref<GameObject> target, bool fadeIn,
                                           float opacity) {
-    if (focus_)
+    if (focus_) {
         throw std::logic_error("Cannot start a new tutorial fade while the previous one hasn't finished");
+    }
     // A window that has only just opened is not laid out yet.
     CanvasSystem::Arrange(*parent);
     Image& blur = PlaceBlur(*parent, opacity);
@@ -141,22 +142,22 @@ void BaseUISystem::Lift(GameObject& target) {
     focus_->liftedScale = target.localScale;
     // An element that stretches would otherwise take its size from the blur.
     if (RectTransform* rect = RectTransform::Of(target)) {
-        focus_->sizeDelta = rect->sizeDelta;
+        focus_->originalSizeDelta = rect->sizeDelta;
         rect->SetSize(size);
     }
 }
 
 void BaseUISystem::PutBack() {
     const Focus focus = *std::exchange(focus_, std::nullopt);
-    if (!focus.target) return;
-    GameObject& target = *focus.target;
-    if (!focus.parent) return target.Destroy();
+    if (!focus.originalTarget) return;
+    GameObject& target = *focus.originalTarget;
+    if (!focus.originalElementParent) return target.Destroy();
 
     // A scale that a tween has set meanwhile stands.
-    const Vec2 scale = target.localScale == focus.liftedScale ? focus.localScale : target.localScale;
-    target.SetParent(focus.parent.Get());
-    target.SetSiblingIndex(focus.siblingIndex);
-    target.localPosition = focus.localPosition;
+    const Vec2 scale = target.localScale == focus.liftedScale ? focus.originalLocalScale : target.localScale;
+    target.SetParent(focus.originalElementParent.Get());
+    target.SetSiblingIndex(focus.originalTargetSiblingIndex);
+    target.localPosition = focus.originalLocalPosition;
     target.localScale = scale;
-    if (RectTransform* rect = RectTransform::Of(target)) rect->sizeDelta = focus.sizeDelta;
+    if (RectTransform* rect = RectTransform::Of(target)) rect->sizeDelta = focus.originalSizeDelta;
 }

@@ -29,7 +29,8 @@ inline Task<Ref<CanvasGroup>> SetActiveFade(CanvasGroup& group, bool newActiveSt
     return SetActiveFade(Ref(group), newActiveState, duration, 0);
 }
 
-/// Flies the object to a world position, swelling to `maxScale` times its size halfway. Empty without an object.
+/// Flies the object to a world position, swelling to `maxScale` times its size halfway. Empty without an
+/// object.
 Sequence FlyOverTween(Ref<GameObject> object, Vec2 destinationPos, float maxScale = 2, float duration = 3,
                       bool destroyOnEnd = false);
 Task<Ref<GameObject>> FlyOver(Ref<GameObject> object, Vec2 destinationPos, float maxScale = 2,

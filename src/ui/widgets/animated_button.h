@@ -6,8 +6,8 @@
 
 class Animator;
 
-/// A button that fires its animator's "Pressed" trigger and reports the click a moment later, twice a second at
-/// most. Its waits count scaled time.
+/// A button that fires its animator's "Pressed" trigger and reports the click a moment later, twice a second
+/// at most. Its waits count scaled time.
 class AnimatedButton final : public PointerHandler {
 public:
     using ButtonClickedEvent = Event<>;

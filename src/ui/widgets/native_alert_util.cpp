@@ -13,7 +13,7 @@ Task<bool> ShowTwoButtonAlert(std::string title, std::string message, std::strin
     const int yesIndex = OSUtils::IsAndroid() ? 0 : 1;
     if (yesIndex == 0) std::swap(leftBtnText, rightBtnText);
     const auto dialog = NativeAlert::ShowTwoButtons(title, message, leftBtnText, rightBtnText);
-    co_return dialog && co_await *dialog == yesIndex;
+    co_return dialog&& co_await *dialog == yesIndex;
 }
 
 Task<> Alert(std::string title, std::string message) {

@@ -12,7 +12,9 @@ constexpr float kPunchStrength = 1.5f;
 constexpr float kPunchSec = 0.5f;
 
 std::string Filled(std::string text, const std::string& number) {
-    for (std::size_t at; (at = text.find(kPlaceholder)) != text.npos;) text.replace(at, kPlaceholder.size(), number);
+    for (std::size_t at; (at = text.find(kPlaceholder)) != text.npos;) {
+        text.replace(at, kPlaceholder.size(), number);
+    }
     return text;
 }
 

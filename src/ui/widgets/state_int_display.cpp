@@ -18,7 +18,9 @@ void StateIntDisplay::Apply(int oldValue, int newValue) {
     const std::string shown = std::to_string(newValue);
     if (text_->text == shown) return;
     text_->text = shown;
-    if (ChangeNotifications && oldValue != newValue) FlyNotification(static_cast<long long>(newValue) - oldValue);
+    if (ChangeNotifications && oldValue != newValue) {
+        FlyNotification(static_cast<long long>(newValue) - oldValue);
+    }
 }
 
 void StateIntDisplay::FlyNotification(long long difference) {

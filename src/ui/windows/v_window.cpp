@@ -17,7 +17,8 @@ namespace {
 
 using Promise = std::optional<CompletionSource<>>;
 
-/// Empties the slot. A promise is always taken before it is completed, since its waiters may ask for the next.
+/// Empties the slot. A promise is always taken before it is completed, since its waiters may ask for the
+/// next.
 template <class T>
 std::optional<T> Take(std::optional<T>& slot) {
     return std::exchange(slot, std::nullopt);

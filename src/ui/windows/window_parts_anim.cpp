@@ -55,7 +55,9 @@ void WindowPartsAnim::SetupAnimations(bool doOpen) {
         if (!part.Target) continue;
         const Tween tween = GetTargetTween(part, part.Dur < 0 ? DefaultDuration : part.Dur, doOpen);
         const Sequence steps(*this);
-        steps.AppendInterval(part.Pre).Append(tween.SetEase(part.Ease.value_or(DefaultEase))).AppendInterval(part.Post);
+        steps.AppendInterval(part.Pre)
+            .Append(tween.SetEase(part.Ease.value_or(DefaultEase)))
+            .AppendInterval(part.Post);
         Parallel ? sequence_.Insert(0, steps) : sequence_.Append(steps);
     }
 }

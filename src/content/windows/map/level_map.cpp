@@ -25,8 +25,8 @@ Box OnMap(Vec2 place, Vec2 size) {
     return {.position = place, .size = size, .anchor = Anchor::kBottom};
 }
 
-Sprite LevelFace(std::uint32_t edge, std::uint32_t face, std::uint32_t gloss) {
-    return Kit::Icon("map/level_button").WithPalette({{0xc22650, edge}, {0xff5273, face}, {0xffa0b0, gloss}});
+Sprite LevelFace(Kit::Tone tone) {
+    return Kit::Retoned(Kit::Icon("map/level_button"), Kit::Tone::Red, tone);
 }
 
 /// Shows its object's image while a level's button looks locked.
@@ -48,9 +48,9 @@ GameObject& AddLevelButton(GameObject& parent, int levelNum) {
     object.SetActive(false);
     auto& level = object.Add<LevelMapLevelButton>();
     level.numLevel = levelNum;
-    level.currentButtonSprite = LevelFace(0x2472c4, 0x45b1f5, 0x9adcff);
+    level.currentButtonSprite = LevelFace(Kit::Tone::Blue);
     level.playedButtonSprite = Kit::Icon("map/level_button");
-    level.lockedButtonSprite = LevelFace(0x75688a, 0xa79db8, 0xc9c2d6);
+    level.lockedButtonSprite = LevelFace(Kit::Tone::Grey);
     level.yellowStarSprite = Kit::Icon("star_on");
     level.greyStarSprite = Kit::Icon("star_off");
 
@@ -64,7 +64,7 @@ GameObject& AddLevelButton(GameObject& parent, int levelNum) {
     level.star3 = Kit::AddIcon(object, "Star3", {38, -42}, 42, level.greyStarSprite).GetObject();
     level.star2 = Kit::AddIcon(object, "Star2", {0, -52}, 42, level.greyStarSprite).GetObject();
 
-    Kit::MakeClickable(object).onClick.Subscribe(level, [&level] { level.OnButtonPressed(); });
+    Kit::OnClick(Kit::MakeClickable(object), level, &LevelMapLevelButton::OnButtonPressed);
     object.SetActive(true);
     return object;
 }
@@ -73,7 +73,7 @@ GameObject& AddLevelButton(GameObject& parent, int levelNum) {
 GameObject& AddRegionSign(GameObject& parent, int region) {
     const Vec2 bridge = MapRoad::Bridge(region);
     const Box box = OnMap({std::copysign(150.0f, -bridge.x), bridge.y + 26}, {260, 56});
-    GameObject& sign = Kit::AddPill(parent, "RegionSign", box, Color::Hex(0xfff0cf)).GetObject();
+    GameObject& sign = Kit::AddPill(parent, "RegionSign", box, Kit::kCream).GetObject();
     AddLabel(sign, "Name", {.size = {224, 44}}, LookOfRegion(region).name,
              {.fontSize = 28, .color = Kit::kText, .bold = true});
     return sign;
@@ -97,12 +97,15 @@ public:
 
 private:
     /// `add` makes the object of a number counted from 1.
-    void Resize(std::vector<Ref<GameObject>>& objects, int count, GameObject& (*add)(GameObject&, int)) const {
+    void Resize(std::vector<Ref<GameObject>>& objects, int count,
+                GameObject& (*add)(GameObject&, int)) const {
         for (; std::ssize(objects) > count; objects.pop_back()) {
             objects.back()->SetActive(false);
             objects.back()->Destroy();
         }
-        while (std::ssize(objects) < count) objects.emplace_back(add(GetObject(), static_cast<int>(objects.size()) + 1));
+        while (std::ssize(objects) < count) {
+            objects.emplace_back(add(GetObject(), static_cast<int>(objects.size()) + 1));
+        }
     }
 
     std::vector<Ref<GameObject>> signs_;
@@ -156,7 +159,7 @@ void AddLevelMap(UISystem& ui) {
     map.scrollRect = view.Add<ScrollView>();
     map.scrollRect->content = content.Get<RectTransform>();
     map.scrollView = content;
-    map.LayOut = [&builder = land.Add<MapBuilder>()](int numLevels) { builder.LayOut(numLevels); };
+    map.LayOut = [builder = Ref(land.Add<MapBuilder>())](int numLevels) { builder->LayOut(numLevels); };
     map.avatarPrefab = TemplateOf<LevelAvatar>("LevelAvatar", BuildAvatar);
     map.AvatarOffset = 86;
     map.AutoScrollThresh = 700;

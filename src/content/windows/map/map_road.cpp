@@ -32,7 +32,8 @@ Vec2 Bend(int region, int bend) {
 Vec2 Sweep(Vec2 from, Vec2 to, float t) {
     const Vec2 handle{0, (to.y - from.y) * 0.72f};
     const float s = 1 - t;
-    return s * s * s * from + 3 * s * s * t * (from + handle) + 3 * s * t * t * (to - handle) + t * t * t * to;
+    return s * s * s * from + 3 * s * s * t * (from + handle) + 3 * s * t * t * (to - handle) +
+           t * t * t * to;
 }
 
 std::vector<Vec2> EvenlySpaced(const std::vector<Vec2>& line) {
@@ -85,7 +86,8 @@ std::vector<Vec2> Course(int region) {
 
 Vec2 LevelPlace(int levelNum) {
     const auto [region, index] = std::div(levelNum - 1, kLevelsPerRegion);
-    return Course(region)[kFirstLevelStep + (kLastLevelStep - kFirstLevelStep) * index / (kLevelsPerRegion - 1)];
+    return Course(
+        region)[kFirstLevelStep + (kLastLevelStep - kFirstLevelStep) * index / (kLevelsPerRegion - 1)];
 }
 
 }  // namespace MapRoad

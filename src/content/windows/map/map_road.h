@@ -4,8 +4,9 @@
 
 #include "engine/core/math.h"
 
-/// The endless road of the level map. Map space is in canvas units, with x from the middle of the map and y up
-/// from its lower end. Regions count from 0; each begins at a river, which the road crosses straight upward.
+/// The endless road of the level map. Map space is in canvas units, with x from the middle of the map and y
+/// up from its lower end. Regions count from 0; each begins at a river, which the road crosses straight
+/// upward.
 namespace MapRoad {
 
 inline constexpr int kLevelsPerRegion = 7;

@@ -42,7 +42,8 @@ public:
         constexpr float kSpacing = 140;
         constexpr float kSpeed = 14;
         for (int i = 0; i < kRipples; ++i) {
-            const float way = std::fmod(Time::UnscaledNow() * kSpeed + kSpacing * static_cast<float>(i), kSpacing * kRipples);
+            const float way = std::fmod(Time::UnscaledNow() * kSpeed + kSpacing * static_cast<float>(i),
+                                        kSpacing * kRipples);
             const Vec2 place{way - kSpacing * kRipples / 2, y - (i % 2 == 0 ? 28.0f : 46.0f)};
             Prop({ripple_, place, Vec2(0.8f), Colors::kWhite.WithAlpha(0.55f)});
         }
@@ -102,7 +103,8 @@ void MapScenery::PlanRegions(int lowest, int highest) {
 
 void MapScenery::Draw(SpriteBatch& batch, const DrawContext& context) {
     const Painter paint(batch, context);
-    PlanRegions(MapRoad::RegionAt(paint.View().min.y - kReachUp), MapRoad::RegionAt(paint.View().max.y + kReachDown));
+    PlanRegions(MapRoad::RegionAt(paint.View().min.y - kReachUp),
+                MapRoad::RegionAt(paint.View().max.y + kReachDown));
 
     for (const auto& [region, plan] : plans_) paint.Ground(region);
     for (const auto& [region, plan] : plans_) {

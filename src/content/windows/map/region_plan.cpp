@@ -66,7 +66,9 @@ private:
     };
 
     /// The standard distributions differ between libraries; the engine's own numbers do not.
-    float Roll(float min, float max) { return std::lerp(min, max, static_cast<float>(dice_() % 1024) / 1023); }
+    float Roll(float min, float max) {
+        return std::lerp(min, max, static_cast<float>(dice_() % 1024) / 1023);
+    }
 
     Vec2 AnyPlace(float margin = 0) {
         const float river = MapRoad::Bridge(region_).y;
@@ -103,7 +105,8 @@ private:
             Reserve(bay + Vec2{0, -125}, 85);
             Stand(look_.landmark, bay + kLandmarkFoot, {1, 1}, look_.landmark.SvgSize().x);
             if (look_.sails) {
-                plan_.standing.push_back({.sprite = look_.sails, .position = bay + kLandmarkFoot + kSailsHub, .spin = 30});
+                plan_.standing.push_back(
+                    {.sprite = look_.sails, .position = bay + kLandmarkFoot + kSailsHub, .spin = 30});
             }
         }
         if (const Vec2 bay = MapRoad::Bay(region_, 1 - landmarkBend); IsFree(bay, 110)) {
@@ -137,8 +140,9 @@ private:
     void Reserve(Vec2 centre, float radius) { taken_.push_back({centre, radius}); }
 
     bool IsFree(Vec2 centre, float radius) const {
-        return std::ranges::none_of(
-            taken_, [=](const Plot& plot) { return glm::distance(plot.centre, centre) < plot.radius + radius; });
+        return std::ranges::none_of(taken_, [=](const Plot& plot) {
+            return glm::distance(plot.centre, centre) < plot.radius + radius;
+        });
     }
 
     bool IsNearRoad(Vec2 place, float distance) const {

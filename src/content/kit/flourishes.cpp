@@ -1,14 +1,14 @@
-#include "content/windows/prize_looks.h"
+#include "content/kit/flourishes.h"
 
 #include <string>
 #include <utility>
 
 #include "content/kit/widgets.h"
-#include "content/kit/windows.h"
 #include "engine/canvas/renderer_on_canvas.h"
 #include "engine/render/particle_system.h"
 #include "engine/tween/tweens.h"
-#include "foundation/edition/v.h"
+
+namespace Kit {
 
 ParticleSystem& AddParticles(GameObject& parent, std::string name, Vec2 position, ParticleSettings settings) {
     GameObject& object = AddBox(parent, std::move(name), {.position = position});
@@ -20,7 +20,7 @@ ParticleSystem& AddParticles(GameObject& parent, std::string name, Vec2 position
 
 void AddSparkles(GameObject& parent, Vec2 position, float size) {
     AddParticles(parent, "Sparkles", position,
-                 {.sprite = Kit::Icon("sparkle"),
+                 {.sprite = Icon("sparkle"),
                   .rate = 5,
                   .duration = 1,
                   .loop = true,
@@ -37,7 +37,7 @@ void AddSparkles(GameObject& parent, Vec2 position, float size) {
 
 void AddConfetti(GameObject& parent, Vec2 position) {
     AddParticles(parent, "Confetti", position,
-                 {.sprite = Kit::Icon("confetti"),
+                 {.sprite = Icon("confetti"),
                   .burst = 70,
                   .lifetime = {1.2f, 2},
                   .radius = 60,
@@ -48,25 +48,26 @@ void AddConfetti(GameObject& parent, Vec2 position) {
                   .size = {22, 38},
                   .rotation = {0, 360},
                   .spin = {-400, 400},
-                  .colors = {Kit::kGold, Kit::kGreen, Kit::kBlue, Kit::kRed, Colors::kWhite},
+                  .colors = {kGold, kGreen, kBlue, kRed, Colors::kWhite},
                   .sizeOverLife = {{0, 1}, {0.75f, 1}, {1, 0}},
                   .alphaOverLife = {}});
 }
 
+void KeepSwaying(const Tween& tween, Ease ease) {
+    tween.SetEase(ease).SetLoops(Tween::kForever, LoopType::Yoyo).SetUnscaled();
+}
+
 void KeepBreathing(GameObject& object) {
-    Tweens::Scale(object, 1.06f, 0.8f).SetEase(Ease::InOutSine).SetLoops(Tween::kForever, LoopType::Yoyo);
+    KeepSwaying(Tweens::Scale(object, 1.06f, 0.8f));
 }
 
 Image& AddShowpiece(GameObject& parent, Vec2 position, float size, Sprite sprite, Color rays) {
-    Kit::AddRays(parent, position, size * 1.85f, rays);
+    AddRays(parent, position, size * 1.85f, rays);
     AddSparkles(parent, position, size * 1.5f);
-    Image& picture = Kit::AddIcon(parent, "Showpiece", position, size, std::move(sprite));
+    Image& picture = AddIcon(parent, "Showpiece", position, size, std::move(sprite));
     KeepBreathing(picture.GetObject());
 
     return picture;
 }
 
-void AddCoinBalance(GameObject& canvas) {
-    Label& balance = Kit::AddCounter(canvas, "Coins", Kit::kCoinCounterBox, Kit::Icon("coin"));
-    V::State().Coins.Bind(balance, [&balance](int coins) { balance.text = std::to_string(coins); });
-}
+}  // namespace Kit

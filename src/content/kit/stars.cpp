@@ -1,12 +1,13 @@
-#include "content/windows/stars.h"
+#include "content/kit/stars.h"
 
 #include <utility>
 
+#include "content/kit/flourishes.h"
 #include "content/kit/widgets.h"
-#include "content/windows/prize_looks.h"
 #include "engine/render/particle_system.h"
 #include "engine/tween/tweens.h"
 
+namespace Kit {
 namespace {
 
 /// Watches its star, so that a window only has to change the picture.
@@ -27,7 +28,7 @@ public:
 
 private:
     Ref<ParticleSystem> sparks_;
-    Sprite litSprite_ = Kit::Icon("star_on");
+    Sprite litSprite_ = Icon("star_on");
     bool wasLit_ = true;
 };
 
@@ -35,7 +36,7 @@ private:
 
 Image& AddStar(GameObject& parent, std::string name, Vec2 position, float size) {
     ParticleSystem& sparks = AddParticles(parent, "Sparks", position,
-                                          {.sprite = Kit::Icon("star_on"),
+                                          {.sprite = Icon("star_on"),
                                            .burst = 12,
                                            .lifetime = {0.45f, 0.7f},
                                            .radius = size * 0.3f,
@@ -47,7 +48,7 @@ Image& AddStar(GameObject& parent, std::string name, Vec2 position, float size) 
                                            .sizeOverLife = {{0.5f, 1}, {1, 0}},
                                            .playOnEnable = false});
     GameObject& mount = AddBox(parent, "StarMount", {.position = position, .size = Vec2(size)});
-    Image& star = Kit::AddIcon(mount, std::move(name), {0, 0}, size, Kit::Icon("star_off"));
+    Image& star = AddIcon(mount, std::move(name), {0, 0}, size, Icon("star_off"));
     star.GetObject().Add<StarPop>(sparks);
     return star;
 }
@@ -61,3 +62,5 @@ std::tuple<Image&, Image&, Image&> AddStarArch(GameObject& parent, Vec2 position
     right.GetObject().localRotation = -14;
     return {left, middle, right};
 }
+
+}  // namespace Kit

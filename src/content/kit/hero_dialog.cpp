@@ -1,16 +1,15 @@
-#include "content/windows/hero_dialog.h"
+#include "content/kit/hero_dialog.h"
 
 #include <array>
 #include <utility>
 
+#include "content/kit/flourishes.h"
 #include "content/kit/widgets.h"
-#include "content/themes/theme_look.h"
-#include "content/themes/themes.h"
-#include "content/windows/prize_looks.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/tween/tweens.h"
 #include "ui/windows/window_animation.h"
 
+namespace Kit {
 namespace {
 
 constexpr float kHeroSize = 290;
@@ -39,21 +38,6 @@ Act ActOf(Mood mood) {
     return kByMood.at(static_cast<std::size_t>(mood));
 }
 
-Tween BackAndForth(const Tween& tween, Ease ease = Ease::InOutSine) {
-    return tween.SetEase(ease).SetLoops(Tween::kForever, LoopType::Yoyo).SetUnscaled();
-}
-
-/// Keeps the hero in the colours of the theme in force.
-class HeroPortrait final : public Component {
-public:
-    explicit HeroPortrait(const char* drawing) : drawing_(drawing) {}
-
-    void OnEnable() override { GetObject().Get<Image>().sprite = CurrentLook().Sprite(drawing_); }
-
-private:
-    const char* drawing_;
-};
-
 void AddHero(GameObject& parent, Vec2 feet, Mood mood) {
     constexpr Vec2 kFeet{0.5f, 0.11f};
     const Act act = ActOf(mood);
@@ -61,17 +45,17 @@ void AddHero(GameObject& parent, Vec2 feet, Mood mood) {
         AddImage(parent, "Hero", {.position = feet, .size = Vec2(kHeroSize), .pivot = kFeet}, Sprite());
     picture.raycastTarget = false;
     GameObject& hero = picture.GetObject();
-    hero.Add<HeroPortrait>(act.drawing);
-    BackAndForth(Tweens::Scale(hero, act.scale, act.seconds));
-    BackAndForth(Tweens::Rotate(hero, act.degrees, act.seconds));
-    BackAndForth(Tweens::LocalMoveY(hero, feet.y + act.lift, act.seconds), Ease::OutQuad);
+    FollowTheme(picture, act.drawing);
+    KeepSwaying(Tweens::Scale(hero, act.scale, act.seconds));
+    KeepSwaying(Tweens::Rotate(hero, act.degrees, act.seconds));
+    KeepSwaying(Tweens::LocalMoveY(hero, feet.y + act.lift, act.seconds), Ease::OutQuad);
 }
 
 }  // namespace
 
-Kit::DialogParts AddHeroDialog(GameObject& parent, std::string name, Kit::Layer layer, std::string title,
-                               Vec2 size, Mood mood) {
-    const Kit::DialogParts dialog = Kit::AddDialog(parent, std::move(name), layer, std::move(title), size);
+DialogParts AddHeroDialog(GameObject& parent, std::string name, Layer layer, std::string title, Vec2 size,
+                          Mood mood) {
+    const DialogParts dialog = AddDialog(parent, std::move(name), layer, std::move(title), size);
     // What lies behind the panel has to come and go with it.
     GameObject& stage = AddBox(dialog.canvas, "Stage", {.position = {0, -kPanelDrop}, .size = size});
     stage.Add<CanvasGroup>();
@@ -81,7 +65,7 @@ Kit::DialogParts AddHeroDialog(GameObject& parent, std::string name, Kit::Layer 
 
     const Vec2 feet{0, size.y / 2 + 30};
     const Vec2 middle = feet + Vec2{0, 90};
-    if (mood == Mood::Cheering) Kit::AddRays(stage, middle, 760, kStageGlow);
+    if (mood == Mood::Cheering) AddRays(stage, middle, 760, kStageGlow);
     dialog.panel.SetParent(&stage, Keep::LocalPose);
     if (mood == Mood::Cheering) {
         AddSparkles(stage, middle + Vec2{0, 40}, 380);
@@ -90,3 +74,5 @@ Kit::DialogParts AddHeroDialog(GameObject& parent, std::string name, Kit::Layer 
     AddHero(stage, feet, mood);
     return dialog;
 }
+
+}  // namespace Kit
