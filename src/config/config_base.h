@@ -97,8 +97,8 @@ struct ConfigType;
 /// Turns an entry of a key list into a field.
 #define CONFIG_DECLARE_FIELD(type, name, ...) type name{};
 
-/// The typed configuration: one field per key, filled in place by `RemoteConfigBase`. A null text reads as
-/// empty.
+/// The typed configuration: one field per key, filled in place by `RemoteConfigBase`.
+/// A null text reads as empty.
 struct ConfigBase {
     CONFIG_BASE_KEYS(CONFIG_DECLARE_FIELD)
 

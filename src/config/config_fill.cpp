@@ -68,9 +68,11 @@ private:
 
     std::vector<PropertyDesc*> DependencyOrder() {
         std::vector<PropertyDesc*> all;
+        all.reserve(properties_.size());
         for (PropertyDesc& property : properties_) all.push_back(&property);
         return CollectionExtensions::SortTopologically(all, [this](PropertyDesc* property) {
             std::vector<PropertyDesc*> dependencies;
+            dependencies.reserve(property->field.RelevantIfAttributes.size());
             for (const auto& rule : property->field.RelevantIfAttributes)
                 dependencies.push_back(&Dependency(rule));
             return dependencies;
@@ -170,6 +172,7 @@ Json SelectWeightedRandomValue(std::vector<PropValueSetting>& propValueSettings)
 
 std::string SelectMabValue(const MabData& mabData, const std::string& key, const PropSetting& propSetting) {
     std::vector<std::string> supported;
+    supported.reserve(propSetting.propValueSettings.size());
     for (const auto& candidate : propSetting.propValueSettings)
         supported.push_back(ConfigValue::ToText(candidate.value));
 
@@ -190,4 +193,10 @@ std::string SelectMabValue(const MabData& mabData, const std::string& key, const
     const std::string chosen = Mab::ChooseVariant(arms, true).name;
     DebugX::Log(fmt::format("Selecting MAB value {} for property '{}'", chosen, key));
     return chosen;
+}
+
+Json ValueAsExpectedType(const ConfigType& configType, const std::string& fieldName, const Json& value) {
+    const ConfigField* field = configType.Find(fieldName);
+    if (!field) throw std::invalid_argument("Config property '" + fieldName + "' not found");
+    return ConfigValue::Convert(value, field->Type());
 }

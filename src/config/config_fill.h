@@ -20,3 +20,7 @@ Json SelectWeightedRandomValue(std::vector<PropValueSetting>& propValueSettings)
 
 /// The text of the candidate that the bandit picks for `key`.
 std::string SelectMabValue(const MabData& mabData, const std::string& key, const PropSetting& propSetting);
+
+/// The value as the type of the key `fieldName`. Throws `std::invalid_argument` when there is no such key, or
+/// the value does not convert.
+Json ValueAsExpectedType(const ConfigType& configType, const std::string& fieldName, const Json& value);

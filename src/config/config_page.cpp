@@ -27,6 +27,7 @@ void AppendEntry(UISegment& page, RemoteConfigBase& engine, const ConfigPanelEnt
         return;
     }
     std::vector<std::string> choices;
+    choices.reserve(entry.choices.size());
     for (const Json& choice : entry.choices) choices.push_back(ConfigValue::ToText(choice));
     AppendListSelect(page, entry.label, std::move(choices), ConfigValue::ToText(entry.current),
                      [&engine, entry](const std::string&, int index) {

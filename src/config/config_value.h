@@ -16,8 +16,8 @@ const char* TypeName(ConfigValueType type);
 /// "True" or "False", a number in its shortest form, a text as it is, and the empty text for null.
 std::string ToText(const Json& value);
 
-/// The value as `type`; null stays null as a text. Throws `std::invalid_argument` when there is no such
-/// value.
+/// The value as `type`; null stays null as a text.
+/// Throws `std::invalid_argument` when it does not convert.
 Json Convert(const Json& value, ConfigValueType type);
 
 }  // namespace ConfigValue

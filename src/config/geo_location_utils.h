@@ -27,8 +27,8 @@ StringStateProperty& AwsCountryCode();
 /// Runs the instant check and starts the endpoint lookup, unless that has been started.
 void RequestValue();
 
-/// The known code at once, else the outcome of the endpoint lookup: `ErrorCode`, or nothing for an answer
-/// without a code.
+/// The known code at once, else the outcome of the endpoint lookup.
+/// That is `ErrorCode` after a failure, and nothing for an answer without a code.
 Task<std::optional<std::string>> WaitForCountryCode();
 
 /// Takes the phone network's country, or in editor mode the developers'.

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "config/web_request_awaiter.h"
 #include "engine/core/time.h"
 #include "foundation/diagnostics/debug_x.h"
 #include "foundation/helpers/type_extensions.h"
@@ -9,13 +10,12 @@
 
 namespace {
 
-/// A running request; its outcome keeps until somebody awaits it.
-using WebRequestAwaiter = Task<Http::Response>;
-
-WebRequestAwaiter SendWebRequest(Http::Request request) {
-    const CompletionSource<Http::Response> done;
-    Http::Send(std::move(request), [done](Http::Response response) { done.SetResult(std::move(response)); });
-    return done.GetTask();
+Task<Http::Response> SendWebRequest(Http::Request request) {
+    WebRequestAwaiter awaiter(std::move(request));
+    const CompletionSource<> done;
+    awaiter.OnCompleted([done] { done.SetResult(); });
+    if (!awaiter.IsCompleted()) co_await done.GetTask();
+    co_return std::move(awaiter.GetResult());
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 #include "config/mab.h"
 
-#include <limits>
 #include <random>
 #include <stdexcept>
 
 #include "config/config_value.h"
 #include "engine/core/random.h"
+#include "foundation/helpers/collection_extensions.h"
 #include "platform/number_text.h"
 
 namespace {
@@ -63,15 +63,8 @@ double GetBetaVal(const MabVariant& variant, bool isWeighted) {
 }
 
 MabVariant ChooseVariant(const std::vector<MabVariant>& variants, bool isWeighted) {
-    const MabVariant* best = nullptr;
-    float bestScore = std::numeric_limits<float>::lowest();
-    for (const MabVariant& variant : variants) {
-        const auto score = static_cast<float>(GetBetaVal(variant, isWeighted));
-        if (score > bestScore) {
-            best = &variant;
-            bestScore = score;
-        }
-    }
+    const auto best = CollectionExtensions::MaxBy(
+        variants, [isWeighted](const MabVariant& arm) { return GetBetaVal(arm, isWeighted); });
     if (!best) throw std::runtime_error("The bandit has no value to choose");
     return *best;
 }

@@ -42,8 +42,7 @@ ConfigSettings RemoteConfigBase::ReadSimplifiedConfigSettingsJson(const std::str
     return ConfigSettings::FromDocument(ParseJsonText(text));
 }
 
-// The storage keeps saves in order. A queue of our own in front of it would still hold writes when the app
-// quits.
+// The storage keeps saves in order; a queue of our own in front of it would lose writes at quit.
 Task<> RemoteConfigBase::PersistStickyConfigValues(StickyValues values) {
     return StorageUtils::SaveObject(std::move(values), StickyConfigValuesStorageName, /*prettify=*/true,
                                     /*useWorkerThread=*/true);
@@ -64,8 +63,7 @@ RemoteConfigBase::RemoteConfigBase(const ConfigType& configType, std::string con
     FetchMabIfNeededAsync().Forget();
     try {
         LoadLocalConfigs();
-        BeaconSender::Commons().config_ver = configData_->configSettings.version;
-        BeaconSender::Commons().experiments = &configData_->selectedExperimentValues;
+        FillBeaconCommons();
     } catch (const std::exception& failure) {
         trace_.localLoadException = std::current_exception();
         BeaconSender::Activate(0);
@@ -109,6 +107,11 @@ std::optional<Json> RemoteConfigBase::TryGetValue(const std::string& propName) c
     return field ? std::make_optional(field->Get(*Data().config)) : std::nullopt;
 }
 
+void RemoteConfigBase::FillBeaconCommons() const {
+    BeaconSender::Commons().config_ver = Data().configSettings.version;
+    BeaconSender::Commons().experiments = {configData_, &configData_->selectedExperimentValues};
+}
+
 ConfigData& RemoteConfigBase::Data() const {
     ThrowIfUnusable();
     return *configData_;
@@ -120,11 +123,11 @@ void RemoteConfigBase::LoadLocalConfigs() {
     LoadCachedSettings();
     LoadStickyValues();
     try {
-        configData_ = std::make_unique<ConfigData>(MergeAndFill(trace_.cachedConfigSettings));
+        configData_ = std::make_shared<ConfigData>(MergeAndFill(trace_.cachedConfigSettings));
     } catch (const std::exception& failure) {
         trace_.localGenException = std::current_exception();
         VantrelAnalytics::Error("config.local_gen_error", {{"err", VantrelAnalytics::Describe(failure)}});
-        configData_ = std::make_unique<ConfigData>(MergeAndFill(std::nullopt));
+        configData_ = std::make_shared<ConfigData>(MergeAndFill(std::nullopt));
     }
 }
 

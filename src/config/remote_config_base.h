@@ -28,8 +28,7 @@ public:
     /// Key names and the texts to parse for them.
     using Overrides = std::vector<std::pair<std::string, std::string>>;
 
-    /// Raised when the remote phase ends; with null when it failed unexpectedly or ended inside the
-    /// constructor.
+    /// Raised when the remote phase ends; with null after an unexpected failure or inside the constructor.
     static inline Event<ConfigBase*> OnConfigBaseLoaded;
 
     /// The configuration host's base address with a closing slash; only the slash while no host is set.
@@ -62,12 +61,14 @@ public:
     /// A key's current value; nothing for an unknown key.
     std::optional<Json> TryGetValue(const std::string& propName) const;
 
-    /// Applies the value at once and makes it sticky. An unknown key or an unfit value is reported and
-    /// changes nothing.
+    /// Applies the value at once and makes it sticky.
+    /// An unknown key or an unfit value is reported and changes nothing.
     void ChangeExperimentValue(const std::string& propName, const Json& newValue);
     /// Applies the overrides once the remote phase has ended. Text keys cannot be overridden.
     void StartOverridingConfigValuesFromStrings(Overrides propNamesToStringValue);
 
+    /// Gives the beacons the settings' version and a live view of the experiment values.
+    void FillBeaconCommons() const;
     /// Adds the page "Config" to the developer panel.
     void AddAdminUIPanel();
 
@@ -99,7 +100,7 @@ private:
     std::string configUri_;
     ConfigSettings localConfigSettings_;
     ConfigLoadTrace trace_;
-    std::unique_ptr<ConfigData> configData_;
+    std::shared_ptr<ConfigData> configData_;
     bool stickyValuesFileExists_ = false;
     CompletionSource<> localLoadDone_;
     CompletionSource<> remoteConfigLoadDone_;

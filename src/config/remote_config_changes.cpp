@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "config/config_fill.h"
 #include "config/config_type.h"
 #include "config/remote_config_base.h"
 #include "foundation/diagnostics/debug_x.h"
@@ -29,13 +30,11 @@ void RemoteConfigBase::StartOverridingConfigValuesFromStrings(Overrides propName
 
 Task<> RemoteConfigBase::ChangeAndPersist(std::string propName, Json newValue) {
     try {
-        const ConfigField* field = configType_.Find(propName);
-        if (!field) throw std::invalid_argument("Config property '" + propName + "' not found");
-        const Json converted = ConfigValue::Convert(newValue, field->Type());
+        const Json converted = ValueAsExpectedType(configType_, propName, newValue);
 
         ConfigData& data = Data();
         data.stickyPropertyValues[propName].value = newValue;
-        field->Set(*data.config, converted);
+        configType_.Find(propName)->Set(*data.config, converted);
         data.selectedExperimentValues[propName] = converted;
         co_await PersistStickyConfigValues(data.stickyPropertyValues);
     } catch (const std::exception& failure) {

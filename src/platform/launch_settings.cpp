@@ -46,8 +46,8 @@ void CheckOverride(const std::string& key, const Json& value) {
         throw std::runtime_error(fmt::format("The setting \"{}\" must be a {}; correct the settings file.",
                                              key, builtIn->type_name()));
     }
-    if (key.ends_with("_host") && value.is_string() && value != "" &&
-        !Http::IsWebAddress(value.get<std::string>())) {
+    const std::string host = key.ends_with("_host") && value.is_string() ? value.get<std::string>() : "";
+    if (!host.empty() && !Http::IsWebAddress(host)) {
         throw std::runtime_error(fmt::format(
             "The setting \"{}\" must begin with http:// or https://; correct the settings file.", key));
     }
@@ -83,11 +83,6 @@ std::string Text(const std::string& key, const std::string& fallback) {
 bool Flag(const std::string& key, bool fallback) {
     const Json* value = Find(key);
     return value && value->is_boolean() ? value->get<bool>() : fallback;
-}
-
-double Number(const std::string& key, double fallback) {
-    const Json* value = Find(key);
-    return value && value->is_number() ? value->get<double>() : fallback;
 }
 
 std::string Host(const std::string& key) {

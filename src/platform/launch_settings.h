@@ -5,9 +5,8 @@
 
 #include "engine/core/json.h"
 
-/// Deployment settings (hosts, app keys, how the stand-ins behave): the resource `launch_settings.json` with
-/// the
-/// `--settings` file laid over it. Some are secrets, so never log or show a value.
+/// Deployment settings (hosts, app keys, how the stand-ins behave): the resource `launch_settings.json`
+/// with the `--settings` file laid over it. Some are secrets, so never log or show a value.
 namespace LaunchSettings {
 
 /// Reads the built-in settings and then `overrides`, unless that is empty. Throws when a file is unusable.
@@ -18,9 +17,6 @@ std::string Text(const std::string& key, const std::string& fallback = "");
 
 /// A true-or-false setting, or `fallback` when it is absent or of another kind.
 bool Flag(const std::string& key, bool fallback = false);
-
-/// A numeric setting, or `fallback` when it is absent or of another kind.
-double Number(const std::string& key, double fallback = 0);
 
 /// A base address such as `events_host` without its trailing slash; empty when unset.
 std::string Host(const std::string& key);

@@ -35,7 +35,8 @@ GameObject& AddCard(GameObject& sheet) {
 
     // Without a rectangle of its own, this is as large as the card and left out of its layout.
     GameObject& backing = card.AddChild("Backing");
-    AddStretched(backing, "Shadow", {-36, -22, -36, -50}).Add<Image>(kShadow, 2 * kCornerRadius).softness = 72;
+    AddStretched(backing, "Shadow", {-36, -22, -36, -50}).Add<Image>(kShadow, 2 * kCornerRadius).softness =
+        72;
     AddStretched(backing, "Face").Add<Image>(kCard, kCornerRadius);
     return card;
 }
@@ -43,7 +44,8 @@ GameObject& AddCard(GameObject& sheet) {
 void ShareWidthEqually(const GameObject& row) {
     const auto count = static_cast<float>(row.Children().size());
     const float width = (SystemSheet::kContentWidth - (count - 1) * kButtonGap) / count;
-    for (const GameObject* button : row.Children()) button->Get<RectTransform>().SetSize({width, kButtonHeight});
+    for (const GameObject* button : row.Children())
+        button->Get<RectTransform>().SetSize({width, kButtonHeight});
 }
 
 }  // namespace
@@ -81,8 +83,10 @@ Button& SystemSheet::AddButton(std::string name, std::string caption, SheetButto
     GameObject& row = ButtonRow();
     GameObject& object = AddImage(row, std::move(name), {}, accent ? kAccent : kPlainButton, 26).GetObject();
     AddStretched(object, "Caption", Insets::Sides(18, 8))
-        .Add<Label>(std::move(caption),
-                    TextStyle{.fontSize = 31, .color = accent ? Colors::kWhite : kAccent, .bold = true, .wrap = true});
+        .Add<Label>(
+            std::move(caption),
+            TextStyle{
+                .fontSize = 31, .color = accent ? Colors::kWhite : kAccent, .bold = true, .wrap = true});
     ShareWidthEqually(row);
     return object.Add<Button>();
 }
@@ -111,13 +115,15 @@ void SystemSheet::Build() {
 }
 
 Label& SystemSheet::AddParagraph(std::string name, std::string text, float fontSize) {
-    const TextStyle style{.fontSize = fontSize, .color = kSoftInk, .wrap = true, .fit = TextFit::ResizeHeight};
+    const TextStyle style{
+        .fontSize = fontSize, .color = kSoftInk, .wrap = true, .fit = TextFit::ResizeHeight};
     return AddArea(std::move(name), 0).Add<Label>(std::move(text), style);
 }
 
 GameObject& SystemSheet::ButtonRow() {
     if (buttonRow_.Get() == card_->Children().back()) return *buttonRow_;
     buttonRow_ = AddArea("Buttons", kButtonHeight + kSpacing / 2);
-    buttonRow_->Add<HorizontalLayoutGroup>(LayoutOptions{.spacing = kButtonGap, .alignment = Anchor::kBottom});
+    buttonRow_->Add<HorizontalLayoutGroup>(
+        LayoutOptions{.spacing = kButtonGap, .alignment = Anchor::kBottom});
     return *buttonRow_;
 }

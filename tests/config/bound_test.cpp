@@ -7,6 +7,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
 
 namespace {
@@ -82,11 +83,13 @@ TEST_F(BoundTest, EnablersKeepTheValueTheyCompute) {
     auto& hidden = Bind<ABButtonEnable, Image>("rank_system");
     auto& label = Bind<ABLabelEnabled, Label>("tutorial");
     label.NotValue = true;
+    auto& renderer = Bind<ABRendererEnabled, SpriteRenderer>("rank_system");
     RunFrames();
     EXPECT_FALSE(canvas.GetObject().Get<Canvas>().Enabled());
     EXPECT_TRUE(shown.GetObject().ActiveSelf());
     EXPECT_FALSE(hidden.GetObject().ActiveSelf());
     EXPECT_FALSE(label.GetObject().Get<Label>().Enabled());
+    EXPECT_FALSE(renderer.GetObject().Get<SpriteRenderer>().Enabled());
 }
 
 TEST_F(BoundTest, ALabelTakesOnlyANonEmptyText) {

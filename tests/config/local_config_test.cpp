@@ -150,6 +150,15 @@ TEST_F(LocalConfigTest, ADamagedStickyFileReadsAsEmpty) {
     EXPECT_EQ(LogLinesWith("damaged sticky"), 1u);
 }
 
+TEST_F(LocalConfigTest, ClearingTheStorageOverrulesAWriteUnderWay) {
+    WriteDataFile("CachedConfigSettings", R"({"version": "0.1", "propSettings": {}})");
+    Launch();
+    RemoteConfigBase::ClearStorage();
+    Settle();
+    EXPECT_TRUE(DataFile("StickyConfigValues").is_null());
+    EXPECT_TRUE(DataFile("CachedConfigSettings").is_null());
+}
+
 TEST_F(LocalConfigTest, WithoutAnyConfigurationTheErrorNamesTheCause) {
     WriteResource("config.android.json", R"({"_version": "1.0"})");
     LaunchAsIs();

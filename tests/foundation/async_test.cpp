@@ -38,7 +38,8 @@ Task<int> AnswerAfter(float seconds, int answer) {
 
 TEST_F(EngineTest, MainThreadIsUnknownBeforeTheStartUp) {
     EXPECT_FALSE(AsyncUtils::IsMainThread(true));
-    EXPECT_EQ(FailureOf([] { AsyncUtils::IsMainThread(); }), "AsyncUtils.InitOnMainThread() was never called");
+    EXPECT_EQ(FailureOf([] { AsyncUtils::IsMainThread(); }),
+              "AsyncUtils.InitOnMainThread() was never called");
     ProfilingUtils::ProfileSection("early").Dispose();
     EXPECT_EQ(TimesLogged("SpanDescriptor.ProfileSection() threw an error: AsyncUtils"), 1);
 }
@@ -58,7 +59,8 @@ TEST_F(AsyncTest, WorkRunsOffTheMainThreadOnlyWhenAsked) {
     EXPECT_TRUE(cameBack);
     EXPECT_EQ(FailureOf([&] { failing.Result(); }), "broken");
     EXPECT_EQ(TimesLogged("Operation x was executed from outside the main thread"), 1);
-    EXPECT_THAT(*ProfilingUtils::FlushSections(), ElementsAre(testing::Key("job"), testing::Key("job.Inner.wf")));
+    EXPECT_THAT(*ProfilingUtils::FlushSections(),
+                ElementsAre(testing::Key("job"), testing::Key("job.Inner.wf")));
 }
 
 TEST_F(AsyncTest, OnlyScaledWaitsStopWithTheTimeScale) {
@@ -81,10 +83,11 @@ TEST_F(AsyncTest, LoopsYieldByTheFrame) {
     EXPECT_TRUE(AsyncUtils::YieldEveryMs().IsDone());
 
     std::vector<float> times;
-    const Task<> loop = AsyncUtils::YieldingLoopWhile(*this, [&](const AsyncUtils::YieldingLoopContext& context) {
-        times.push_back(context.RealtimeSinceLoopStart);
-        return context.IterationId < 1;
-    });
+    const Task<> loop =
+        AsyncUtils::YieldingLoopWhile(*this, [&](const AsyncUtils::YieldingLoopContext& context) {
+            times.push_back(context.RealtimeSinceLoopStart);
+            return context.IterationId < 1;
+        });
     RunFrames(5);
     EXPECT_TRUE(loop.HasOutcome());
     EXPECT_THAT(times, ElementsAre(0, testing::FloatNear(1 / 60.0f, 0.002f)));
@@ -165,10 +168,12 @@ TEST(ScopeCounterTest, ScopesCountPerTypeAndReleaseOnce) {
 TEST_F(AsyncTest, GameEventsRunInTurnPastFailuresAndTimeouts) {
     auto& loop = Scene::Create("Events").Add<GameEventsLoop>();
     const CompletionSource<> popupClosed;
-    const auto failing = loop.EnqueueOperationWithResult<int>("failing", [] { return AnswerAfter(2.5f, -1); });
+    const auto failing =
+        loop.EnqueueOperationWithResult<int>("failing", [] { return AnswerAfter(2.5f, -1); });
     const auto stale = loop.EnqueueOperation("stale", [] { return Task<>(); }, 2);
     const auto abandoned = loop.EnqueueOperation("abandoned", [&] { return popupClosed.GetTask(); });
-    const auto answer = loop.EnqueueOperationWithResult<int>("answer", [] { return CompletedTask(5); })->WaitForEndWithResult();
+    const auto answer = loop.EnqueueOperationWithResult<int>("answer", [] { return CompletedTask(5); })
+                            ->WaitForEndWithResult();
 
     RunSeconds(2.2);
     EXPECT_EQ(stale->WaitForStart().Result().ResultType, StartResultType::RelevanceTimedOut);

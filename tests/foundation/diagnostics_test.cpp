@@ -31,7 +31,8 @@ void MarkFrameOf(double milliseconds) {
 TEST_F(DiagnosticsTest, ProductionKeepsAllButErrorsOffTheConsole) {
     std::vector<std::string> console;
     const Lifetime listener;
-    Log::OnMessage().Subscribe(listener, [&](Log::Level, const std::string& text) { console.push_back(text); });
+    Log::OnMessage().Subscribe(listener,
+                               [&](Log::Level, const std::string& text) { console.push_back(text); });
     DebugX::Log("early", true);
     AppInfo::env = "production";
     RunSeconds(1.5);
@@ -40,8 +41,9 @@ TEST_F(DiagnosticsTest, ProductionKeepsAllButErrorsOffTheConsole) {
     DebugX::LogError("broken");
 
     EXPECT_THAT(console, ElementsAre("early<color=dummy></color>", "broken"));
-    EXPECT_THAT(LoggingService::LogStrings(), ElementsAre("[1.500] plain", "<color=orange>[1.500] careful</color>",
-                                                          "<color=red>[1.500] broken</color>"));
+    EXPECT_THAT(LoggingService::LogStrings(),
+                ElementsAre("[1.500] plain", "<color=orange>[1.500] careful</color>",
+                            "<color=red>[1.500] broken</color>"));
 }
 
 TEST_F(DiagnosticsTest, AbroadNothingIsLoggedButMarksStillCount) {
@@ -83,7 +85,8 @@ TEST_F(DiagnosticsTest, SectionsAreListedByCost) {
     EXPECT_EQ(TimesLogged("Section 'stray' starts and ends on different threads"), 1);
     EXPECT_EQ(ProfilingUtils::FlushSections()->at("often").outer_frames, 3);
     EXPECT_FALSE(ProfilingUtils::FlushSections());
-    EXPECT_THAT(ProfilingUtils::GetAccumSections(), ElementsAre("[12ms] <b>once</b>", "[10ms / 3 = 3ms] <b>often</b>"));
+    EXPECT_THAT(ProfilingUtils::GetAccumSections(),
+                ElementsAre("[12ms] <b>once</b>", "[10ms / 3 = 3ms] <b>often</b>"));
     EXPECT_THAT(ProfilingUtils::GetAccumMultiFrameMainThreadSpans(), testing::IsEmpty());
 }
 
@@ -101,7 +104,7 @@ TEST_F(DiagnosticsTest, SpanCountsTheFramesInsideIt) {
     for (int frame = 0; frame < 7; ++frame) MarkFrameOf(20);
     const SectionDescriptor cut = ProfilingUtils::FlushSections()->at("endless");
     EXPECT_EQ(cut.samples, 2);
-    EXPECT_EQ(cut.outer_frames, 6);
+    EXPECT_EQ(Json(cut).at("outer_frames"), 6);
 }
 
 TEST_F(DiagnosticsTest, FrameRateIsSummarisedEveryFiveSeconds) {
@@ -117,7 +120,8 @@ TEST_F(DiagnosticsTest, FrameRateIsSummarisedEveryFiveSeconds) {
     };
 
     run(299);
-    EXPECT_EQ(service.GetData().dump(), R"({"framesH":{"total":299,"60":299},"framesL":{"total":299,"60":299}})");
+    EXPECT_EQ(service.GetData().dump(),
+              R"({"framesH":{"total":299,"60":299},"framesL":{"total":299,"60":299}})");
     EXPECT_TRUE(counter.GetData().is_null());
     run(4);
     const Json data = service.GetData();

@@ -33,7 +33,8 @@ std::optional<std::string> FailureOf(Action action) {
 /// How many records of the developer log contain the text.
 inline int TimesLogged(const std::string& text) {
     int times = 0;
-    for (const std::string& record : LoggingService::LogStrings()) times += record.find(text) != std::string::npos;
+    for (const std::string& record : LoggingService::LogStrings())
+        times += record.find(text) != std::string::npos;
     return times;
 }
 

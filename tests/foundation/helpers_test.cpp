@@ -1,3 +1,4 @@
+#include <cmath>
 #include <map>
 
 #include "engine/scene/scene.h"
@@ -34,12 +35,15 @@ TEST(CollectionTest, FirstOfEqualScoresWins) {
 TEST(CollectionTest, WeightedPickFollowsTheWeightsAndStaysInRange) {
     Random::Seed(1);
     std::map<int, int> picks;
-    for (int i = 0; i < 4000; ++i) ++picks[CollectionExtensions::WeightedRandomIndex(Numbers{0, 1, 0, 3, 0}, std::identity())];
-    EXPECT_THAT(picks, ElementsAre(Pair(1, testing::AllOf(testing::Gt(900), testing::Lt(1100))), testing::Key(3)));
+    for (int i = 0; i < 4000; ++i)
+        ++picks[CollectionExtensions::WeightedRandomIndex(Numbers{0, 1, 0, 3, 0}, std::identity())];
+    EXPECT_THAT(picks,
+                ElementsAre(Pair(1, testing::AllOf(testing::Gt(900), testing::Lt(1100))), testing::Key(3)));
 
     // So small a total makes the draw land on it about every other time.
     const std::vector<float> tiny = {std::numeric_limits<float>::denorm_min(), 0};
-    for (int i = 0; i < 50; ++i) EXPECT_EQ(CollectionExtensions::WeightedRandomIndex(tiny, std::identity()), 0);
+    for (int i = 0; i < 50; ++i)
+        EXPECT_EQ(CollectionExtensions::WeightedRandomIndex(tiny, std::identity()), 0);
 
     EXPECT_ANY_THROW(CollectionExtensions::WeightedRandom(Numbers{0, 0}, std::identity()));
     EXPECT_ANY_THROW(CollectionExtensions::WeightedRandom(Numbers{}, std::identity()));
@@ -49,7 +53,8 @@ TEST(CollectionTest, WeightedPickFollowsTheWeightsAndStaysInRange) {
 TEST(CollectionTest, DependenciesSortFirst) {
     std::map<int, Numbers> needs = {{1, {2, 4}}, {2, {4}}};
     const auto sort = [&](bool throwOnCycle) {
-        return CollectionExtensions::SortTopologically(Numbers{1, 2, 3}, [&](int item) { return needs[item]; }, throwOnCycle);
+        return CollectionExtensions::SortTopologically(
+            Numbers{1, 2, 3}, [&](int item) { return needs[item]; }, throwOnCycle);
     };
     EXPECT_THAT(sort(true), ElementsAre(4, 2, 1, 3));
     needs[4] = {1};
@@ -59,8 +64,8 @@ TEST(CollectionTest, DependenciesSortFirst) {
 
 TEST(CollectionTest, CheckedViewFailsOnlyOnReachingTheBadElement) {
     const Numbers numbers = {1, 2, -3};
-    const auto checked = CollectionExtensions::ThrowIf(numbers, [](int n) { return n < 0; },
-                                                       [](int position) { return std::to_string(position); });
+    const auto checked = CollectionExtensions::ThrowIf(
+        numbers, [](int n) { return n < 0; }, [](int position) { return std::to_string(position); });
     std::queue<int> walked;
     EXPECT_EQ(FailureOf([&] { CollectionExtensions::EnqueueRange(walked, checked); }), "2");
     EXPECT_EQ(walked, CollectionExtensions::ToQueue(Numbers{1, 2}));
@@ -72,7 +77,8 @@ TEST(CollectionTest, EmptiedEntriesAndBatchesGoAway) {
     DictionaryExtensions::DecreaseCount(counts, 'a', 2);
     EXPECT_TRUE(counts.empty());
 
-    auto byParity = CollectionExtensions::ToDictionaryOfLists(Numbers{1, 2, 3, 1}, [](int n) { return n % 2; }, std::identity());
+    auto byParity = CollectionExtensions::ToDictionaryOfLists(
+        Numbers{1, 2, 3, 1}, [](int n) { return n % 2; }, std::identity());
     DictionaryExtensions::RemoveFromList(byParity, 0, 2);
     DictionaryExtensions::RemoveFromList(byParity, 1, 1);
     EXPECT_TRUE(DictionaryExtensions::GetSafeList(byParity, 0).empty());
@@ -94,8 +100,9 @@ TEST(TextTest, CutsSplitsAndEscapes) {
     EXPECT_THAT(ParseAsIntArray("1, -2 3"), ElementsAre(1, -2, 3));
     EXPECT_ANY_THROW(ParseAsIntArray("1,12x"));
     EXPECT_THAT(SplitLast("a.b.c", '.'), ElementsAre("a.b", "c"));
-    EXPECT_EQ(TypeExtensions::ObjectPublicFieldsToQueryString({{"q", "a b&é"}, {"no", nullptr}, {"on", true}}),
-              "q=a+b%26%c3%a9&on=True");
+    EXPECT_EQ(
+        TypeExtensions::ObjectPublicFieldsToQueryString({{"q", "a b&é"}, {"no", nullptr}, {"on", true}}),
+        "q=a+b%26%c3%a9&on=True");
 }
 
 TEST(NumberTest, WrapsAndNumerals) {
@@ -118,9 +125,21 @@ TEST(NumberTest, NormalSamplesHaveTheirMeanAndSpread) {
     EXPECT_NEAR(CollectionExtensions::AverageOrDefault(squaredErrors), 4, 0.2);
 }
 
+TEST(NumberTest, NormalSampleStaysFiniteWhenTheDrawIsOne) {
+    const auto windToADrawOfOne = [] {
+        Random::Seed(56389);
+        Random::Generator().discard(613);
+    };
+    windToADrawOfOne();
+    ASSERT_EQ(Random::Value(), 1);
+    windToADrawOfOne();
+    EXPECT_TRUE(std::isfinite(MathUtils::GetNormalDistributionRandomNumber(10, 2)));
+}
+
 TEST(ColorTest, HexAndHsvConvertBothWays) {
     EXPECT_EQ(ColorUtils::HexStrToColor("#3080c0"), Color::Hex(0x3080c0));
     EXPECT_EQ(ColorUtils::HexStrToColor("f000"), (Color{1, 0, 0, 0}));
+    EXPECT_EQ(ColorUtils::HexStrToColor("red"), (Color{1, 0, 0, 1}));
     EXPECT_EQ(ColorUtils::HexStrToColor("00g"), Colors::kWhite);
     EXPECT_ANY_THROW(ColorUtils::HexStrToColor(""));
 

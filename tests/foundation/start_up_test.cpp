@@ -5,6 +5,8 @@
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/render/quality.h"
+#include "engine/scene/scene.h"
+#include "foundation/bootstrap/android_interop.h"
 #include "foundation/bootstrap/app_info.h"
 #include "foundation/bootstrap/keepalive_service.h"
 #include "foundation/bootstrap/tessikit_infra_service_manager.h"
@@ -34,7 +36,6 @@ protected:
         StartEngine();
     }
 
-
     void StartWithCountryAnswer(const std::string& body) {
         server.Answer("/", {.body = body});
         server.Answer("/p1", {});
@@ -57,9 +58,8 @@ TEST_F(StartUpTest, FirstRunRecordsTheInstall) {
     StartGame();
     RunFrames(5);
 
-    for (const char* mark : {"MainThreadId", "AppInfo.Init", "State.Created", "Config.LocalReady", "VBase.EssentialInit"}) {
-        DebugX::AssertSet(mark);
-    }
+    EXPECT_THAT(DebugX::Marks(), ElementsAre("MainThreadId", "AppInfo.Init", "State.Created",
+                                             "Config.LocalReady", "VBase.EssentialInit"));
     EXPECT_EQ(TimesLogged("Dependency '"), 0);
     EXPECT_EQ(TimesLogged("EXPERIMENTS: "), 1);
     EXPECT_EQ(InfraStateLogic::CurrentRunNumber(), 0);
@@ -107,7 +107,8 @@ TEST_F(StartUpTest, EditionsDifferInKeysAndHostNames) {
     EXPECT_EQ(AppInfo::mediation_appKey_android, "0123abcd");
 
     AppInfo::first_app_ver_with_guid_as_hostname = "1.0";
-    EXPECT_THAT(AppInfo::GetOrInitPersistedHostnameSafe(), testing::MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
+    EXPECT_THAT(AppInfo::GetOrInitPersistedHostnameSafe(),
+                testing::MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
 }
 
 TEST_F(StartUpTest, FreshInstallWaitsForItsCountryBeforeSending) {
@@ -141,10 +142,12 @@ TEST_F(StartUpTest, DebugBeaconIsOneEscapedRecord) {
     RunFrames(2);
     std::vector<std::string> targets;
     for (const auto& request : server.Requests()) targets.push_back(request.target);
-    EXPECT_THAT(targets, testing::Contains(testing::StartsWith(
-                             "/p1?__req=%7b%22env%22%3a%22debug%22%2c%22module%22%3a%22default%22%2c%22level%22%3a%22info%22"
-                             "%2c%22event%22%3a%22app.sanity%22%2c%22system%22%3a%22quillomar%22"
-                             "%2c%22component%22%3a%22game%22%2c%22module%22%3a%22default%22%2c%22ua_name%22")));
+    EXPECT_THAT(
+        targets,
+        testing::Contains(testing::StartsWith(
+            "/p1?__req=%7b%22env%22%3a%22debug%22%2c%22module%22%3a%22default%22%2c%22level%22%3a%22info%22"
+            "%2c%22event%22%3a%22app.sanity%22%2c%22system%22%3a%22quillomar%22"
+            "%2c%22component%22%3a%22game%22%2c%22module%22%3a%22default%22%2c%22ua_name%22")));
     EXPECT_THAT(targets, testing::Contains(HasSubstr("%22event%22%3a%22a+b%26%5c%22c%22")));
 }
 
@@ -187,22 +190,30 @@ TEST_F(StartUpTest, PersonalDataWaitsForConsent) {
 TEST_F(StartUpTest, HostRunsItsServicesInOrderPastAFailingOne) {
     StartGame({{"touch_flush_interval_ms", 0}});
     const auto& host = TessikitInfraServiceManager::instance();
-    std::vector<std::string> plain = NamesOf(host.PlainServices());
-    plain.resize(4);
-    EXPECT_THAT(plain, ElementsAre("LoggingService", "FPSService", "SessionService", "GameCentralService"));
-    EXPECT_THAT(NamesOf(host.ServicesWithPII()),
-                ElementsAre("KochavaService", "BranchService", "FacebookService", "ExternalAnalyticsService"));
+    EXPECT_THAT(NamesOf(host.PlainServices()), ElementsAre("LoggingService", "FPSService", "SessionService",
+                                                           "GameCentralService", "AdminService"));
+    EXPECT_THAT(NamesOf(host.ServicesWithPII()), ElementsAre("KochavaService", "BranchService",
+                                                             "FacebookService", "ExternalAnalyticsService"));
 
     struct FaultyService : ServiceBase {
         void Update() override { throw std::runtime_error("broken"); }
     } faulty;
     MemoryTrackService::Instance().Awake();
-    const TessikitInfraServiceManager::Services services = {&faulty, &MemoryTrackService::Instance(), &KeepaliveService::Instance()};
+    const TessikitInfraServiceManager::Services services = {&faulty, &MemoryTrackService::Instance(),
+                                                            &KeepaliveService::Instance()};
     Time::ShiftWallClock(61);
-    for (int frame = 0; frame < 2; ++frame) TessikitInfraServiceManager::Run(services, &ServiceBase::Update, "Update");
+    for (int frame = 0; frame < 2; ++frame)
+        TessikitInfraServiceManager::Run(services, &ServiceBase::Update, "Update");
     EXPECT_THAT(EventsNamed("vantrel_service.faultyservice.Update.fail"), testing::SizeIs(2));
     EXPECT_THAT(EventsNamed("memory.stats"), testing::SizeIs(1));
     EXPECT_THAT(EventsNamed("app.keepalive"), testing::SizeIs(1));
+}
+
+TEST_F(StartUpTest, InstallReferrerIsStoredAndReported) {
+    StartGame();
+    Scene::Find("AndroidInterop")->Get<AndroidInterop>().OnInstallReceived("source=friend");
+    EXPECT_EQ(Preferences::GetString("game.install_referrer"), "source=friend");
+    EXPECT_THAT(EventsNamed("install_referrer"), testing::SizeIs(1));
 }
 
 TEST_F(StartUpTest, ForcedQualityOverrulesTheConfiguredOne) {
@@ -215,9 +226,10 @@ TEST_F(StartUpTest, ForcedQualityOverrulesTheConfiguredOne) {
 TEST_F(StartUpTest, ShiftAndSTakeOneScreenshot) {
     StartGame();
     const auto screenshots = [] {
-        return std::ranges::count_if(std::filesystem::directory_iterator(StorageUtils::DataPath()), [](const auto& file) {
-            return file.path().filename().string().starts_with("corevo_screenshot_");
-        });
+        return std::ranges::count_if(
+            std::filesystem::directory_iterator(StorageUtils::DataPath()), [](const auto& file) {
+                return file.path().filename().string().starts_with("corevo_screenshot_");
+            });
     };
     Input::SendKey(Key::S, true);
     Input::SendKey(Key::S, false);

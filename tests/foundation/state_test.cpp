@@ -58,7 +58,8 @@ TEST_F(StateTest, EveryKindIsStoredUnderItsKeyAndReadBack) {
 }
 
 TEST_F(StateTest, UnusableStoredValuesReadAsTheDefault) {
-    const std::pair<const char*, int64_t> longs[] = {{"", 7}, {"12abc", 7}, {"99999999999999999999", 7}, {" 42 ", 42}};
+    const std::pair<const char*, int64_t> longs[] = {
+        {"", 7}, {"12abc", 7}, {"99999999999999999999", 7}, {" 42 ", 42}};
     for (const auto& [text, expected] : longs) {
         Preferences::SetString("vantrel_long_n", text);
         EXPECT_EQ(VantrelPrefs::GetLong("n", 7), expected) << text;
@@ -80,7 +81,8 @@ TEST_F(StateTest, FirstReadStoresNothingUnlessTheFixerChangesTheValue) {
     EXPECT_FALSE(fresh.ValueSet());
 
     Preferences::SetInt("game.lives", 9);
-    IntStateProperty lives("lives", {}, {.persistedValueFixer = [](int stored) { return std::min(stored, 5); }});
+    IntStateProperty lives("lives", {},
+                           {.persistedValueFixer = [](int stored) { return std::min(stored, 5); }});
     lives.OnChangeNoParams.Subscribe(*this, [] { ADD_FAILURE(); });
     EXPECT_EQ(lives.Value(), 5);
     EXPECT_EQ(Preferences::GetInt("game.lives"), 5);
@@ -91,7 +93,8 @@ TEST_F(StateTest, OnlyRealChangesAreReported) {
     IntStateProperty coins("coins");
     std::vector<std::pair<int, int>> changes;
     coins.OnChangeNoParams.Subscribe(*this, [&] { changes.emplace_back(-1, -1); });
-    coins.OnChange.Subscribe(*this, [&](int previous, int current) { changes.emplace_back(previous, current); });
+    coins.OnChange.Subscribe(*this,
+                             [&](int previous, int current) { changes.emplace_back(previous, current); });
 
     coins.SetValue(4);
     coins.SetValue(4);
@@ -161,9 +164,11 @@ TEST_F(StateTest, UnreadableDictionaryIsLoggedAndEmpty) {
 TEST_F(StateTest, LookupPrefersAStatesOwnProperties) {
     ParentState state;
     EXPECT_EQ(&state.GetProp("shared"), &state.shared);
-    EXPECT_THAT(state.GetSingleStateProperties<int>(), ElementsAre(&state.shared, &state.child.shadowed, &state.child.deep));
+    EXPECT_THAT(state.GetSingleStateProperties<int>(),
+                ElementsAre(&state.shared, &state.child.shadowed, &state.child.deep));
     EXPECT_EQ(FailureOf([&] { state.GetProp("Deep"); }), "State property 'Deep' was not found");
-    EXPECT_EQ(FailureOf([&] { state.GetSingleProp<int>("flag"); }), "State property 'flag' is not of type 'int'");
+    EXPECT_EQ(FailureOf([&] { state.GetSingleProp<int>("flag"); }),
+              "State property 'flag' is not of type 'int'");
 }
 
 TEST_F(StateTest, ThereIsOneRootAndReferencesResolveAgainstIt) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <future>
 #include <set>
+#include <thread>
 
 #include "foundation/foundation_test.h"
 #include "foundation/storage/j_object_extensions.h"
@@ -24,7 +25,8 @@ using Numbers = std::vector<int>;
 
 std::set<std::string> DataFiles() {
     std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(DataPath())) names.insert(entry.path().filename());
+    for (const auto& entry : std::filesystem::directory_iterator(DataPath()))
+        names.insert(entry.path().filename());
     return names;
 }
 
@@ -68,7 +70,8 @@ TEST_F(StorageTest, InterruptedSaveLeavesTheOldFile) {
 }
 
 TEST_F(StorageTest, DamagedBinaryFilesThrowAndCanBeKeptAside) {
-    const Json value = {{"name", "é"}, {"stars", {1, -300, 70000}}, {"time", 0.1}, {"done", true}, {"best", nullptr}};
+    const Json value = {
+        {"name", "é"}, {"stars", {1, -300, 70000}}, {"time", 0.1}, {"done", true}, {"best", nullptr}};
     SaveBinary(value, "data");
     EXPECT_EQ(LoadBinaryDocument("data"), value);
     EXPECT_ANY_THROW(LoadBinary<Numbers>("data"));
@@ -116,7 +119,8 @@ TEST_F(StorageTest, SaveUnderWaySurvivesTheQuit) {
 }
 
 TEST_F(StorageTest, WipeKeepsTheConfigurationUnlessAsked) {
-    for (const char* name : {"CachedConfigSettings", "StickyConfigValues", "other"}) SaveStringSync("{}", name);
+    for (const char* name : {"CachedConfigSettings", "StickyConfigValues", "other"})
+        SaveStringSync("{}", name);
     SaveObject(Numbers{1}, "pending", false, true).Forget();
     folder.Write("data/files/folder/inner", "");
 
@@ -132,7 +136,8 @@ TEST_F(PersistedObjectTest, BrokenFileIsReportedAndTheNewestChangeIsSaved) {
     SaveStringSync("{broken", "scores");
     PersistedObject<Numbers> scores("scores", [] { return Numbers{0}; });
     scores.StartLoad();
-    EXPECT_EQ(FailureOf([&] { scores.StartLoad(); }), "Load of PersistedObject 'scores' as already started once");
+    EXPECT_EQ(FailureOf([&] { scores.StartLoad(); }),
+              "Load of PersistedObject 'scores' as already started once");
 
     for (const int score : {1, 2, 3}) scores.ModifyValue([score](Numbers& list) { list.push_back(score); });
     RunFrames(2);
@@ -148,6 +153,21 @@ TEST_F(PersistedObjectTest, BrokenFileIsReportedAndTheNewestChangeIsSaved) {
     EXPECT_EQ(LoadStringSync("scores"), std::nullopt);
 }
 
+TEST_F(PersistedObjectTest, ChangesFromSeveralThreadsAreAllSavedAfterTheObjectHasGone) {
+    StartGame();
+    {
+        PersistedObject<int> count("count", [] { return 0; });
+        count.StartLoad();
+        const auto addTen = [&count] {
+            for (int i = 0; i < 10; ++i) count.ModifyValue([](int& value) { ++value; });
+        };
+        const std::jthread other(addTen);
+        addTen();
+    }
+    RunFrames(3);
+    EXPECT_EQ(LoadStringSync("count"), "20");
+}
+
 TEST(SerializationTest, MembersAndPrimitivesAreReadStrictly) {
     const Json document = {{"sticky", false}, {"none", nullptr}, {"values", {1, 2}}};
     EXPECT_TRUE(JObjectExtensions::GetValueOrDefault(document, "Sticky", true));
@@ -161,7 +181,8 @@ TEST(SerializationTest, MembersAndPrimitivesAreReadStrictly) {
     EXPECT_FALSE(ParsePrimitive<bool>("false"));
     EXPECT_ANY_THROW(ParsePrimitive<int>(std::nullopt));
     EXPECT_ANY_THROW(ParsePrimitive<int>("1.5"));
-    EXPECT_EQ(FailureOf([] { ParsePrimitive<Numbers>("1"); }), "Type vector is not supported for deserialization");
+    EXPECT_EQ(FailureOf([] { ParsePrimitive<Numbers>("1"); }),
+              "Type vector is not supported for deserialization");
 }
 
 }  // namespace

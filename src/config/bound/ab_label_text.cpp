@@ -7,8 +7,9 @@
 
 void ABLabelText::Start() {
     const Json value = RCBase::GetValue(conf_key);
-    if (value.is_string() && value != "") {
-        GetObject().Get<Label>().text = value.get<std::string>();
+    const std::string text = value.is_string() ? value.get<std::string>() : "";
+    if (!text.empty()) {
+        GetObject().Get<Label>().text = text;
     } else {
         WarnOfConfigBinding(value.is_string() ? "ab.empty_key" : "ab.missing_variant",
                             "conf_key: " + conf_key + ", configVal:  not found in Variants. Choosing none.");

@@ -47,5 +47,7 @@ struct StringConfigRefOf : StringConfigRef {
 
 using MaterialBoolConfigRef = BoolConfigRef<std::shared_ptr<Material>>;
 using GameObjectBoolConfigRef = BoolConfigRef<Ref<GameObject>>;
+using MaterialConfigItem = ConfigItem<std::shared_ptr<Material>>;
+using GameObjectConfigItem = ConfigItem<Ref<GameObject>>;
 using MaterialStringConfigRef = StringConfigRefOf<std::shared_ptr<Material>>;
 using GameObjectStringConfigRef = StringConfigRefOf<Ref<GameObject>>;

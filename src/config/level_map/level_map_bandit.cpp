@@ -122,6 +122,7 @@ std::string LevelMapManager::MAB_SetLevel(int level_num, const LevelSetID& level
     const int lookahead = RCBase::conf().mab_lookahead;
     if (lookahead > 0 && lookahead < std::ssize(candidates)) candidates.resize(lookahead);
     std::vector<std::string> names;
+    names.reserve(candidates.size());
     for (const auto& [position, name] : candidates) {
         names.push_back(
             Slot(position, level_set).HasVariants() ? MAB_ResolveVariants(position, level_set, name) : name);

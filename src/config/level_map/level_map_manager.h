@@ -51,8 +51,7 @@ public:
     /// Takes the run's one level list; throws when there already is one.
     void ApplyLevels(ActualLevelSets list);
     bool LevelsAlreadySet() const { return levels_.has_value(); }
-    /// Finds a list unless one was applied, follows the active-level counters and starts the bandit if
-    /// needed.
+    /// Finds a list unless one was applied, follows the active-level counters and starts any bandit.
     void AwakeInit();
 
     const LevelID& ActiveLevelID() const { return activeLevelID_; }

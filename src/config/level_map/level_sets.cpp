@@ -5,6 +5,7 @@
 
 std::vector<LevelSetID> ActualLevelSets::alllevelSetIDs() const {
     std::vector<LevelSetID> ids;
+    ids.reserve(sets.size());
     for (const ActualLevels& set : sets)
         ids.push_back({static_cast<int>(ids.size()) + 1, set.level_map_name, set.subtitle});
     return ids;

@@ -20,6 +20,17 @@ double CutToWholeMs(float seconds) {
     return std::trunc(seconds * 1000) / 1000.0;
 }
 
+Task<> LoopWhile(EndWith endWithOwner, std::function<bool(const YieldingLoopContext&)> func) {
+    co_await endWithOwner;
+    YieldingLoopContext context{.RealtimeSinceStartupAtLoopStart = TimeUtils::RealtimeSinceStartup()};
+    while (func(context)) {
+        ++context.IterationId;
+        co_await NextFrame();
+        context.RealtimeSinceLoopStart =
+            TimeUtils::RealtimeSinceStartup() - context.RealtimeSinceStartupAtLoopStart;
+    }
+}
+
 }  // namespace
 
 void InitOnMainThread() {
@@ -48,7 +59,7 @@ void AssertMainThreadEditorOnly() {
     }
 }
 
-Task<> SwitchToMainThread() {
+SwitchToMainThreadAwaitable SwitchToMainThread() {
     return IsMainThread(true) ? Task<>() : NextFrame();
 }
 
@@ -86,14 +97,7 @@ Task<> YieldEveryMs(int ms) {
 }
 
 Task<> YieldingLoopWhile(const Object& owner, std::function<bool(const YieldingLoopContext&)> func) {
-    co_await EndWith(owner);
-    YieldingLoopContext context{.RealtimeSinceStartupAtLoopStart = TimeUtils::RealtimeSinceStartup()};
-    while (func(context)) {
-        ++context.IterationId;
-        co_await NextFrame();
-        context.RealtimeSinceLoopStart =
-            TimeUtils::RealtimeSinceStartup() - context.RealtimeSinceStartupAtLoopStart;
-    }
+    return LoopWhile(EndWith(owner), std::move(func));
 }
 
 Task<> WhenAll(const std::vector<std::function<Task<>()>>& taskFactories) {

@@ -24,8 +24,9 @@ bool AssertMainThread(const std::string& operationName, bool noException = false
 /// Logs an error off the main thread, in editor mode only.
 void AssertMainThreadEditorOnly();
 
+using SwitchToMainThreadAwaitable = Task<>;
 /// Done at once, since routines only run on the main thread; a frame later while that is still unknown.
-Task<> SwitchToMainThread();
+SwitchToMainThreadAwaitable SwitchToMainThread();
 /// The form for any thread: runs `continuation` now on the main thread, and from a worker in the next frame.
 void SwitchToMainThread(std::function<void()> continuation);
 

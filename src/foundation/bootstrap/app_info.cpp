@@ -68,8 +68,8 @@ bool InstallVersionIsAtLeast(const std::string& minVer) {
     const std::string stored = StringStateProperty("earliest_version").ToString();
     const auto installed = StringExtensions::ToFloat(stored.empty() ? Device::kAppVersion : stored);
     if (!installed) {
-        DebugX::LogError(fmt::format("non_float_ver earliest_version={}, min_ver={}, app_ver={}", stored, minVer,
-                                     Device::kAppVersion));
+        DebugX::LogError(fmt::format("non_float_ver earliest_version={}, min_ver={}, app_ver={}", stored,
+                                     minVer, Device::kAppVersion));
     }
     const auto wanted = StringExtensions::ToFloat(minVer);
     return installed && wanted && *installed >= *wanted;

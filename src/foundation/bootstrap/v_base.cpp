@@ -60,6 +60,10 @@ RemoteConfigBase* VBase::TryRemoteConfigBase() {
 
 void VBase::SetRemoteConfigBase(std::shared_ptr<::RemoteConfigBase> engine) {
     configEngine = std::move(engine);
+    FireOnRemoteConfigBaseReady();
+}
+
+void VBase::FireOnRemoteConfigBaseReady() {
     OnRemoteConfigBaseReady.Raise();
 }
 
@@ -147,9 +151,7 @@ Task<> VBase::StartAsyncInit() {
 
 Task<> VBase::FillConfigCommons() {
     const ConfigData* data = co_await RemoteConfigBase().WaitForConfigData();
-    if (!data || RemoteConfigBase().RemoteLoadFailException) co_return;
-    BeaconSender::Commons().config_ver = data->configSettings.version;
-    BeaconSender::Commons().experiments = &data->selectedExperimentValues;
+    if (data && !RemoteConfigBase().RemoteLoadFailException) RemoteConfigBase().FillBeaconCommons();
 }
 
 Task<> VBase::FillCountryCommons() {
@@ -190,7 +192,7 @@ void VBase::LogCurrentExperimentGroups() {
         }
         DebugX::Log("EXPERIMENTS: " + groups);
     } catch (...) {
-        // The line is only a courtesy, and a broken configuration has been reported already.
+        return;  // a broken configuration has been reported already
     }
 }
 

@@ -63,6 +63,7 @@ protected:
     virtual void EditionAwake() {}
 
 private:
+    static void FireOnRemoteConfigBaseReady();
     static void RegisterOnCorevoDeepLinkData();
     static void RegisterOnCorevoLogMessages();
     static void CollectAdvertisingID();

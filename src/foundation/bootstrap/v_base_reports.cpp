@@ -26,7 +26,7 @@ constexpr int kDebugBeaconTimeoutSec = 30;
 
 int trackedErrorsCount = 0;
 
-/// Written by hand, because the endpoint has always been sent `module` twice.
+/// Written by hand, because the record holds `module` twice and a `Json` object cannot.
 std::string DebugBeaconRecord(const std::string& event, const std::string& level) {
     const auto os = ExceptionUtils::TryEvaluate(OSUtils::GetOsData, OSUtils::OsData{"-", "-"});
     const std::pair<const char*, std::string> members[] = {
@@ -54,7 +54,8 @@ std::string DebugBeaconRecord(const std::string& event, const std::string& level
 
 void TrackEngineError(const std::string& eventName, const std::string& text) {
     if (++trackedErrorsCount > VBase::MaxErrorsToTrack) {
-        DebugX::LogWarning(fmt::format("Stopped logging error log records after the {}'th...", VBase::MaxErrorsToTrack));
+        DebugX::LogWarning(
+            fmt::format("Stopped logging error log records after the {}'th...", VBase::MaxErrorsToTrack));
         return;
     }
     // The engine's log carries no stack traces.
@@ -69,9 +70,11 @@ void ForwardEngineMessage(Log::Level level, const std::string& text) {
         case Log::Level::Exception:
             return TrackEngineError("Corevo exception", text);
         case Log::Level::Warning:
-            return LoggingService::AddLogRecord(DebugX::CreateDatedLogMessage("Corevo warning: " + text), "warn");
+            return LoggingService::AddLogRecord(DebugX::CreateDatedLogMessage("Corevo warning: " + text),
+                                                "warn");
         case Log::Level::Info:
-            return LoggingService::AddLogRecord(DebugX::CreateDatedLogMessage("Corevo log: " + text), "debug");
+            return LoggingService::AddLogRecord(DebugX::CreateDatedLogMessage("Corevo log: " + text),
+                                                "debug");
     }
 }
 
@@ -82,7 +85,8 @@ void OnAdvertisingId(const AdvertisingIdAnswer& answer) {
     }
     const std::string id = StringExtensions::ToLower(answer.advertisingId);
     InfraState::Instance().AdvertisingId.SetValue(id);
-    VantrelAnalytics::Info("advertising_id", {{"advertisingId", id}, {"trackingEnabled", answer.trackingEnabled}});
+    VantrelAnalytics::Info("advertising_id",
+                           {{"advertisingId", id}, {"trackingEnabled", answer.trackingEnabled}});
     if (!id.empty() && id == StringExtensions::ToLower(LaunchSettings::Text("developer_advertising_id"))) {
         InfraState::Instance().ForceDev.SetValue(true);
     }
@@ -98,7 +102,8 @@ void VBase::SendDebugBeacon(const std::string& event, const std::string& level) 
         Http::Send({.url = host + "/p1?__req=" + StringExtensions::EscapeUrl(DebugBeaconRecord(event, level)),
                     .timeoutSec = kDebugBeaconTimeoutSec});
     } catch (const std::exception& error) {
-        DebugX::LogWarning(std::string("Failed to send debug beacon: ") + error.what(), /*dontAddToAdminLog=*/true);
+        DebugX::LogWarning(std::string("Failed to send debug beacon: ") + error.what(),
+                           /*dontAddToAdminLog=*/true);
     }
 }
 

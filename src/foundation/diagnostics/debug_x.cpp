@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <atomic>
 #include <mutex>
-#include <set>
 
 #include "engine/core/log.h"
 #include "foundation/async/async_utils.h"
@@ -22,7 +22,7 @@ std::atomic<bool> switchedOn = true;
 std::atomic<bool> abroad = false;
 
 std::mutex marksLock;
-std::set<std::string, std::less<>> setDependencies;
+std::vector<std::string> setDependencies;
 
 /// Where the lines of one severity go.
 struct Channel {
@@ -41,7 +41,7 @@ void Write(const Channel& channel, std::string_view message, bool dontAddToAdmin
 
 bool IsMarkSet(std::string_view name) {
     const std::lock_guard lock(marksLock);
-    return setDependencies.contains(name);
+    return std::ranges::find(setDependencies, name) != setDependencies.end();
 }
 
 }  // namespace
@@ -93,7 +93,12 @@ std::string CreateDatedLogMessage(std::string_view message) {
 
 void MarkSet(std::string_view name) {
     const std::lock_guard lock(marksLock);
-    setDependencies.emplace(name);
+    setDependencies.emplace_back(name);
+}
+
+std::vector<std::string> Marks() {
+    const std::lock_guard lock(marksLock);
+    return setDependencies;
 }
 
 void AssertSet(std::string_view name) {

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// The logging front, for the developer log and the console, and the start-up marks. Thread safe.
 namespace DebugX {
@@ -35,6 +36,8 @@ std::string CreateDatedLogMessage(std::string_view message);
 
 /// Records that start-up has passed the named checkpoint.
 void MarkSet(std::string_view name);
+/// The checkpoints passed so far, in order.
+std::vector<std::string> Marks();
 /// Logs an error when start-up has not passed the named checkpoint; the caller goes on.
 void AssertSet(std::string_view name);
 

@@ -1,5 +1,6 @@
 #include "foundation/diagnostics/fps_service.h"
 
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -37,7 +38,7 @@ Json FPSService::GetData() {
 void FPSService::CountFrames(Histogram& framesDict, int chunk) {
     const float frameSec = Time::UnscaledDelta();
     const float fps = frameSec < kShortestFrameSec ? 0 : 1 / frameSec;
-    ++framesDict[chunk * static_cast<int>(fps / static_cast<float>(chunk) + 0.5f)];
+    ++framesDict[chunk * static_cast<int>(std::lround(fps / static_cast<float>(chunk)))];
 }
 
 void FPSService::Start() {

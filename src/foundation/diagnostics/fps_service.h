@@ -5,8 +5,8 @@
 #include "engine/core/json.h"
 #include "foundation/bootstrap/service_base.h"
 
-/// Summarises the frame rate for the analytics, and drives the profiler's frame clock. Times are real
-/// seconds.
+/// Summarises the frame rate for the analytics, and drives the profiler's frame clock.
+/// Times are real seconds.
 class FPSService : public ServiceBaseOf<FPSService> {
 public:
     /// Frames by their rounded frame rate.

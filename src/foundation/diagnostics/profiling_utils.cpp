@@ -147,12 +147,12 @@ std::vector<std::string> LinesByCost(Descriptors descriptors, Cost cost,
 }  // namespace
 
 ProfileScope ProfileSection(const std::string& sectionName, bool enabled, int flushIntervalMs) {
-    if (!enabled) return {};
+    if (!enabled) return DummyProfiler();
     try {
         return OpenSection(sectionName, flushIntervalMs);
     } catch (const std::exception& error) {
         DebugX::LogError(std::string("SpanDescriptor.ProfileSection() threw an error: ") + error.what());
-        return {};
+        return DummyProfiler();
     }
 }
 

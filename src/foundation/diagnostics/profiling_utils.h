@@ -10,10 +10,9 @@
 
 struct SectionProfiler;
 
-/// Keeps a profiling section open until it ends. An empty scope measures nothing.
+/// Keeps a profiling section open until it ends.
 class [[nodiscard]] ProfileScope {
 public:
-    ProfileScope() = default;
     explicit ProfileScope(std::shared_ptr<SectionProfiler> section) : section_(std::move(section)) {}
     ProfileScope(ProfileScope&&) noexcept = default;
     ~ProfileScope() { Dispose(); }
@@ -23,6 +22,12 @@ public:
 
 private:
     std::shared_ptr<SectionProfiler> section_;
+};
+
+/// A scope that measures nothing.
+class DummyProfiler final : public ProfileScope {
+public:
+    DummyProfiler() : ProfileScope(nullptr) {}
 };
 
 /// Measures named stretches of work. It never fails its caller.

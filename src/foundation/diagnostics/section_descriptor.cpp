@@ -42,3 +42,24 @@ std::string SectionDescriptor::SpanLine() const {
         percent(InnerFramesWithFpsBelow40), percent(InnerFramesWithFpsBelow50), total_outer_dur_ms,
         outer_frames, avg_outer_frame_dur(), longest_inner_frame_ms, samples, inner_frames);
 }
+
+void to_json(Json& json, const SectionDescriptor& section) {
+    json = {
+        {"name", section.name},
+        {"samples", section.samples},
+        {"outer_frames", section.outer_frames},
+        {"total_outer_dur_ms", section.total_outer_dur_ms},
+        {"is_main_thread", section.is_main_thread},
+        {"is_multi_frame", section.is_multi_frame},
+        {"longest_inner_frame_ms", section.longest_inner_frame_ms},
+        {"inner_frames", section.inner_frames},
+        {"total_inner_dur_ms", section.total_inner_dur_ms},
+        {"avg_inner_frame_dur", section.avg_inner_frame_dur()},
+        {"avg_outer_frame_dur", section.avg_outer_frame_dur()},
+        {"inner_fps_below_10", section.inner_fps_below_10()},
+        {"inner_fps_below_20", section.inner_fps_below_20()},
+        {"inner_fps_below_30", section.inner_fps_below_30()},
+        {"inner_fps_below_40", section.inner_fps_below_40()},
+        {"inner_fps_below_50", section.inner_fps_below_50()},
+    };
+}

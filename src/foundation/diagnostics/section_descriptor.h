@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/core/json.h"
+
 /// The statistics of all profiling sections of one name.
 struct SectionDescriptor {
     std::string name;
@@ -40,3 +42,6 @@ struct SectionDescriptor {
 private:
     float InnerShare(int frames) const;
 };
+
+/// The figures under their lower-case names, with the shares in place of the counts of slow frames.
+void to_json(Json& json, const SectionDescriptor& section);

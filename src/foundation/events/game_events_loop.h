@@ -28,22 +28,25 @@ public:
         return event;
     }
 
-    /// Queues the showing of a popup. Callers include "ui/popups/queued_popups.h", which defines both of these.
+    /// Queues the showing of a popup. Callers include "ui/popups/queued_popups.h", which defines both of
+    /// these.
     template <class T>
-    std::shared_ptr<GameLoopEvent> EnqueuePopup(std::function<void(T&)> init = {}, float relevanceTimeout = -1);
+    std::shared_ptr<GameLoopEvent> EnqueuePopup(std::function<void(T&)> init = {},
+                                                float relevanceTimeout = -1);
     /// The result is what `getter` reads from the popup after its close.
     template <class T, class TResult>
     std::shared_ptr<GameEvent<TResult>> EnqueuePopupWithResult(std::function<TResult(T&)> getter,
                                                                std::function<void(T&)> init = {},
                                                                float relevanceTimeout = -1);
 
+    /// Runs the queue for the rest of the run. `Start` does this; an error that escapes an event ends it.
+    Task<> StartAsyncEventPump();
+
     void Start() override { StartAsyncEventPump().Forget(); }
     /// Drops the events that have timed out.
     void Update() override;
 
 private:
-    Task<> StartAsyncEventPump();
-
     std::deque<std::shared_ptr<GameLoopEvent>> gameEvents_;
     std::shared_ptr<GameLoopEvent> activeEvent_;
 };

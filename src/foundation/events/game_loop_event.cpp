@@ -5,8 +5,7 @@ Task<> GameLoopEvent::Execute() {
     StartedUnscaledTime = Time::UnscaledNow();
     started_.SetResult({StartResultType::Started});
 
-    // Awaited from the side: an operation whose owner ends, such as a destroyed popup, must not end the
-    // queue.
+    // Awaited from the side, so that an operation whose owner is destroyed does not end the queue.
     const Task<> operation = RunOperation();
     const CompletionSource<> over;
     operation.WhenDone([over] { over.SetResult(); });

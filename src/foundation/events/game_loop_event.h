@@ -25,8 +25,8 @@ struct EndResultOf : EndResult {
     T ResultValue;
 };
 
-/// An operation waiting for its turn in `GameEventsLoop`, held by `std::shared_ptr`. Times are unscaled
-/// seconds.
+/// An operation waiting for its turn in `GameEventsLoop`, held by `std::shared_ptr`.
+/// Times are unscaled seconds.
 class GameLoopEvent : public std::enable_shared_from_this<GameLoopEvent> {
 public:
     std::string Name;

@@ -164,6 +164,10 @@ auto ThrowIf(const Range& collection, Predicate errorPredicate, ErrorGen errorGe
            });
 }
 
+/// The view would outlive a temporary collection.
+template <class Range, class Predicate, class ErrorGen>
+void ThrowIf(const Range&&, Predicate, ErrorGen) = delete;
+
 /// 0 for an empty collection.
 template <class Range>
 float AverageOrDefault(const Range& col) {

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
+#include <utility>
 
 #include "foundation/helpers/math_utils.h"
 
@@ -55,9 +57,22 @@ Color SetLuminance(Color col, float value) {
 
 }  // namespace ColorExtensions
 
+namespace {
+
+constexpr std::pair<std::string_view, uint32_t> kNamedColors[] = {
+    {"black", 0x000000},   {"white", 0xFFFFFF},  {"grey", 0x808080},   {"red", 0xFF0000},
+    {"green", 0x008000},   {"blue", 0x0000FF},   {"yellow", 0xFFFF00}, {"cyan", 0x00FFFF},
+    {"magenta", 0xFF00FF}, {"orange", 0xFFA500}, {"purple", 0x800080}, {"brown", 0xA52A2A}};
+
+}  // namespace
+
 Color ColorUtils::HexStrToColor(std::string_view hex) {
     if (hex.empty()) throw std::invalid_argument("The colour text is empty");
     if (hex.starts_with('#')) hex.remove_prefix(1);
+    for (const auto& [name, rgb] : kNamedColors) {
+        if (name == hex) return Color::Hex(rgb);
+    }
+
     const size_t digits = hex.size() > 4 ? 2 : 1;
     const size_t count = hex.size() / digits;
     if (hex.size() % digits != 0 || count < 3 || count > 4) return Colors::kWhite;

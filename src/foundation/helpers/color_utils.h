@@ -41,7 +41,8 @@ Color SetLuminance(Color col, float value);
 
 namespace ColorUtils {
 
-/// Reads 3, 4, 6 or 8 hex digits, with or without "#". Throws for an empty text; any other gives white.
+/// Reads 3, 4, 6 or 8 hex digits or a common name such as "red", with or without "#".
+/// Throws for an empty text; any other gives white.
 Color HexStrToColor(std::string_view hex);
 
 }  // namespace ColorUtils

@@ -61,7 +61,7 @@ std::string_view DeviceTypeName(DeviceType type) {
 }
 
 std::string GetPlatform() {
-    return "android";
+    return IsIos() ? "ios" : "android";
 }
 
 std::string RuntimePlatformName() {

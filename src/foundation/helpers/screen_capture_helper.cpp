@@ -7,5 +7,6 @@
 #include "foundation/storage/storage_utils.h"
 
 void ScreenCaptureHelper::CaptureScreenshot() {
-    Display::SaveScreenshot(StorageUtils::GetFilename("corevo_screenshot_" + std::to_string(Time::FrameCount()), ".png"));
+    Display::SaveScreenshot(
+        StorageUtils::GetFilename("corevo_screenshot_" + std::to_string(Time::FrameCount()), ".png"));
 }

@@ -26,7 +26,8 @@ void MarkRunStart() {
     if (StringExtensions::IsNullOrEmpty(state.EarliestVersion.Value())) {
         state.EarliestVersion.SetValue(Device::kAppVersion);
     }
-    if (state.FirstRunUnixTimeMs.Value() == 0) state.FirstRunUnixTimeMs.SetValue(TimeUtils::StartUnixTimeMs());
+    if (state.FirstRunUnixTimeMs.Value() == 0)
+        state.FirstRunUnixTimeMs.SetValue(TimeUtils::StartUnixTimeMs());
     currentRunNumber = TakeNext(state.RunsSeen);
 
     BeaconSender::BeaconCommons& commons = BeaconSender::Commons();
@@ -61,7 +62,8 @@ int GetTransmitNumAndAdvance() {
     return TakeNext(InfraState::Instance().TransmitsSent);
 }
 
-void FillBeaconTimings(BeaconSender::BeaconIndividuals& beacon, int64_t nowUnixTimeMs, DateTime nowLocalDateTime) {
+void FillBeaconTimings(BeaconSender::BeaconIndividuals& beacon, int64_t nowUnixTimeMs,
+                       DateTime nowLocalDateTime) {
     SessionService& session = SessionService::Instance();
     beacon.time_ms = nowUnixTimeMs;
     beacon.local_time = nowLocalDateTime.TimeText();

@@ -45,7 +45,7 @@ void StateBase::SetStateValuesFromStrings(
         const auto value = TryParse(text, property->PropertyType());
         if (!value) continue;
         property->SetValueAsObject(*value);
-        DebugX::Log("State value set: " + name + " = " + text);
+        DebugX::Log(fmt::format("State value set: {} = {}", name, text));
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
@@ -44,7 +45,7 @@ public:
     template <class T>
     static bool AreEqual(const T& a, const T& b) {
         if constexpr (std::is_floating_point_v<T>) {
-            if (a != a && b != b) return true;
+            if (std::isnan(a) && std::isnan(b)) return true;
         }
         return a == b;
     }

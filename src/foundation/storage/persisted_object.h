@@ -14,7 +14,7 @@
 #include "foundation/storage/storage_utils.h"
 
 /// One value kept in a JSON data file, loaded and saved on the worker thread. Failures are reported to the
-/// analytics and leave the object usable. Main thread only.
+/// analytics and leave the object usable. Once the main thread has called `StartLoad`, any thread may use it.
 template <class T>
 class PersistedObject {
 public:
@@ -24,49 +24,72 @@ public:
 
     /// Throws when called a second time.
     void StartLoad() {
-        if (std::exchange(loadStarted_, true)) {
+        if (loadComplete_.valid()) {
             throw std::logic_error("Load of PersistedObject '" + name_ + "' as already started once");
         }
-        const auto load = std::make_shared<std::packaged_task<T()>>(
-            std::bind_front(LoadOrReport, name_, initialValueGetter_()));
-        pendingLoad_ = load->get_future();
+        const auto load = std::make_shared<std::packaged_task<void()>>(
+            [guarded = guarded_, name = name_, initial = initialValueGetter_()] {
+                guarded->value = LoadOrReport(name, initial);
+            });
+        loadComplete_ = load->get_future();
         AsyncUtils::RunOnThreadPool([load] { (*load)(); }, true, StepName(name_, "load")).Forget();
     }
 
     /// Throws before `StartLoad`, when the wait would never end.
-    void WaitForLoadCompleteBlocking() {
-        if (!loadStarted_)
+    void WaitForLoadCompleteBlocking() const {
+        if (!loadComplete_.valid())
             throw std::logic_error("Load of PersistedObject '" + name_ + "' was never started");
-        if (!pendingLoad_.valid()) return;
-        const bool mustWait = pendingLoad_.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+        if (loadComplete_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) return;
         const auto section =
-            ProfilingUtils::ProfileSection("PersistedObject." + name_ + ".WaitForLoadComplete", mustWait);
-        value_ = pendingLoad_.get();
+            ProfilingUtils::ProfileSection("PersistedObject." + name_ + ".WaitForLoadComplete");
+        loadComplete_.wait();
     }
 
-    const T& UnsafeReadOnlyValue() {
+    /// Takes no lock, so another thread may be changing the value.
+    const T& UnsafeReadOnlyValue() const {
         WaitForLoadCompleteBlocking();
-        return value_;
+        return guarded_->value;
     }
 
-    /// Changes the value and saves it; a modifier that throws saves nothing.
+    /// Changes the value under the lock and saves it; a modifier that throws saves nothing.
     void ModifyValue(const std::function<void(T&)>& modifier) {
         WaitForLoadCompleteBlocking();
-        modifier(value_);
+        ProfileScope waiting = ProfilingUtils::ProfileSection("PersistedObject." + name_ + ".WaitForModify");
+        std::unique_lock lock(guarded_->valueLock);
+        waiting.Dispose();
+        modifier(guarded_->value);
+        lock.unlock();
         StartSave();
     }
 
-    /// The worker gets a copy, so a later change cannot tear it.
-    void StartSave() { SaveOrReport(name_, UnsafeReadOnlyValue()).Forget(); }
+    /// Every save takes its copy on the main thread, so the last one to be written holds the newest value.
+    void StartSave() {
+        WaitForLoadCompleteBlocking();
+        AsyncUtils::SwitchToMainThread(
+            [guarded = guarded_, name = name_] { SaveOrReport(name, guarded->Copy()).Forget(); });
+    }
 
     /// Deletes the file and goes back to the initial value, overruling a load or save still under way.
     void Clear() {
-        pendingLoad_ = {};
+        if (loadComplete_.valid()) WaitForLoadCompleteBlocking();
         StorageUtils::DeleteObjectSync(name_);
-        value_ = initialValueGetter_();
+        T initial = initialValueGetter_();
+        const std::lock_guard lock(guarded_->valueLock);
+        guarded_->value = std::move(initial);
     }
 
 private:
+    /// Shared with the load and the saves, which may outlive this object.
+    struct GuardedValue {
+        std::mutex valueLock;
+        T value{};
+
+        T Copy() {
+            const std::lock_guard lock(valueLock);
+            return value;
+        }
+    };
+
     static std::string StepName(const std::string& name, const char* step) {
         return "persisted_object." + name + "." + step;
     }
@@ -93,7 +116,7 @@ private:
 
     std::string name_;
     std::function<T()> initialValueGetter_;
-    T value_{};
-    bool loadStarted_ = false;
-    std::future<T> pendingLoad_;
+    std::shared_ptr<GuardedValue> guarded_ = std::make_shared<GuardedValue>();
+    /// Empty until `StartLoad`.
+    std::shared_future<void> loadComplete_;
 };

@@ -7,6 +7,7 @@
 #include <map>
 #include <vector>
 
+#include "config/remote_config_base.h"
 #include "engine/async/worker.h"
 #include "foundation/storage/binary_format.h"
 #include "platform/data_folder.h"
@@ -18,8 +19,7 @@ namespace {
 std::mutex dataPathLock;
 std::string dataPath;
 
-// Changes are numbered when they are asked for, so that one that waited for the worker cannot undo a later
-// one.
+// Changes are numbered when asked for, so that one that waited for the worker cannot undo a later one.
 std::atomic<uint64_t> changesAskedFor = 0;
 std::mutex changeLock;
 std::map<std::string, uint64_t> lastChangeByPath;
@@ -38,7 +38,8 @@ void ChangeFile(const std::string& path, std::optional<std::string_view> bytes,
 }
 
 bool IsConfigCache(const std::filesystem::path& file) {
-    return file == GetFilename("CachedConfigSettings") || file == GetFilename("StickyConfigValues");
+    return file == GetFilename(RemoteConfigBase::CachedConfigSettingsStorageName) ||
+           file == GetFilename(RemoteConfigBase::StickyConfigValuesStorageName);
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <chrono>
-#include <cmath>
 #include <ctime>
 #include <vector>
 
@@ -109,12 +108,6 @@ DateTime DateTime::ToLocalTime() const {
     local.utcOffsetSec_ = UtcOffsetSecAt(UtcTicks());
     local.ticks_ = UtcTicks() + local.utcOffsetSec_ * kTicksPerSecond;
     return local;
-}
-
-DateTime DateTime::AddSeconds(double seconds) const {
-    DateTime later = *this;
-    later.ticks_ += std::llround(seconds * kTicksPerSecond);
-    return later;
 }
 
 double DateTime::SecondsSince(DateTime earlier) const {

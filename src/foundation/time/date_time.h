@@ -29,12 +29,9 @@ public:
 
     int64_t Ticks() const { return ticks_; }
     DateTimeKind Kind() const { return kind_; }
-    /// Minutes ahead of UTC; 0 unless the date is local.
-    int UtcOffsetMinutes() const { return utcOffsetSec_ / 60; }
 
     /// The same instant in the device's time zone; an unspecified date counts as UTC.
     DateTime ToLocalTime() const;
-    DateTime AddSeconds(double seconds) const;
     /// Seconds that passed since `earlier`, also across a change of the UTC offset.
     double SecondsSince(DateTime earlier) const;
 

@@ -28,7 +28,8 @@ GameClock::PauseSection GameClock::Pause(bool activate) {
 }
 
 void GameClock::Resume() {
-    if (activePauseRequests_ == 0 || --activePauseRequests_ > 0) return;
+    if (activePauseRequests_ == 0) return;
+    if (--activePauseRequests_ > 0) return;
     DebugX::Log("Game Resumed");
     gameTimer_.Resume();
     for (const Sequence& sequence : sequences_) sequence.Play();

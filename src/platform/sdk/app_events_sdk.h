@@ -16,8 +16,8 @@ public:
 
     virtual bool IsInitialized() const = 0;
 
-    /// `onDone` runs after success and failure alike; `onHideGame` when the client covers or uncovers the
-    /// game.
+    /// `onDone` runs after success and failure alike.
+    /// `onHideGame` runs when the client covers or uncovers the game.
     virtual void Init(std::function<void()> onDone, std::function<void(bool isGameShown)> onHideGame) = 0;
 
     virtual void SetAutoLogAppEventsEnabled(bool enabled) = 0;

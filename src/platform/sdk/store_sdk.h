@@ -34,8 +34,8 @@ struct StoreProductMetadata {
     std::string priceText = {};
 };
 
-/// The in-app purchase store. Every purchase and every restore is answered by one event, possibly inside the
-/// call.
+/// The in-app purchase store.
+/// Every purchase and every restore is answered by one event, possibly inside the call.
 class StoreSdk : public Sdk<StoreSdk> {
 public:
     /// The reason of a purchase that the player backed out of.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,7 +30,7 @@ struct BeaconCommons {
     std::string run_id;
     int run_num = 0;
     /// The configuration engine's own map of chosen values, so that later changes show.
-    const Json* experiments = nullptr;
+    std::shared_ptr<const Json> experiments = {};
     std::optional<std::string> config_ver;
 };
 
