@@ -9,11 +9,14 @@ target_include_directories(test_support PUBLIC tests)
 target_link_libraries(test_support PUBLIC driver level_checker GTest::gmock PRIVATE PkgConfig::Httplib)
 target_precompile_headers(test_support REUSE_FROM engine)
 
+set(scenario_runner_source "${PROJECT_SOURCE_DIR}/tests/scenarios/scenario_test.cpp")
+
 # One program for each folder of tests. The game is full of singletons, so CTest gives every test a process.
 file(GLOB test_folders CONFIGURE_DEPENDS RELATIVE "${PROJECT_SOURCE_DIR}/tests" tests/*)
 list(REMOVE_ITEM test_folders support)
 foreach(folder IN LISTS test_folders)
     sources_in(test_sources tests/${folder})
+    list(REMOVE_ITEM test_sources "${scenario_runner_source}")
     if(test_sources)
         add_game_program(${folder}_tests ${test_sources})
         target_link_libraries(${folder}_tests PRIVATE test_support GTest::gtest_main)
@@ -21,7 +24,15 @@ foreach(folder IN LISTS test_folders)
                              WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}" PROPERTIES TIMEOUT 600)
     endif()
 endforeach()
-add_dependencies(scenarios_tests quillomar-drive)
+
+# The scenario runner, for the two programs that launch the driver.
+add_library(scenario_runner OBJECT ${scenario_runner_source})
+target_link_libraries(scenario_runner PRIVATE test_support)
+target_precompile_headers(scenario_runner REUSE_FROM engine)
+foreach(program scenarios_tests abuse_tests)
+    target_link_libraries(${program} PRIVATE scenario_runner)
+    add_dependencies(${program} quillomar-drive)
+endforeach()
 
 # The driver of each edition, which must start in the theme at the same place in this list.
 set(edition_themes nature candy nature cloud abstract monster)
@@ -47,4 +58,8 @@ sources_in(bench_sources bench)
 if(bench_sources)
     add_game_program(quillomar-bench ${bench_sources})
     target_link_libraries(quillomar-bench PRIVATE test_support benchmark::benchmark_main)
+endif()
+
+if(QUILLOMAR_SANITIZE)
+    include(cmake/fuzzers.cmake)
 endif()

@@ -1,5 +1,7 @@
 #include "config/geo_location_utils.h"
 
+#include <stdexcept>
+
 #include "config/http_utils.h"
 #include "engine/async/scheduler.h"
 #include "foundation/async/async_loader.h"
@@ -19,6 +21,7 @@ using Code = std::optional<std::string>;
 
 constexpr const char* GeoLocationUrl = "/";
 constexpr int kTimeoutMs = 10000;
+constexpr size_t kMaxCodeLength = 16;
 
 struct GeoLocationResponse {
     Code cc;
@@ -26,6 +29,9 @@ struct GeoLocationResponse {
 
 void from_json(const Json& json, GeoLocationResponse& response) {
     response.cc = OptionalMember(json, "cc");
+    // The code is stored, and goes into addresses and every beacon.
+    if (response.cc && response.cc->size() > kMaxCodeLength)
+        throw std::runtime_error("The country code is too long");
 }
 
 Task<Code> AskEndpoint() {

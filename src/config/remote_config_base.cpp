@@ -147,6 +147,7 @@ void RemoteConfigBase::LoadCachedSettings() {
         DebugX::Log("Successfully loaded Cached config settings file");
     } catch (const std::exception& failure) {
         trace_.localCacheException = std::current_exception();
+        DebugX::LogWarning(fmt::format("Ignoring the damaged cached config settings: {}", failure.what()));
         VantrelAnalytics::Error("config.local_cache_error", {{"err", VantrelAnalytics::Describe(failure)}});
     }
 }

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/engine.h"
 #include "foundation/storage/storage_utils.h"
 #include "gameplay/game.h"
 #include "gameplay/levels/level_generator.h"
@@ -55,6 +56,10 @@ void Game::LoadLevelData() {
     for (const LevelData& record : ReadRecords()) {
         GetLevelDataForPrettyLevelNum(record.PrettyLevelNum) = record;
     }
+    // Makes up for a save that failed, and for a won window that was never closed.
+    Engine::OnQuit().Subscribe(*this, [this] {
+        if (!StatePropertyBase::IsDeletingStateAndQuitting) Log::Guarded([this] { SaveLevelData(); });
+    });
 }
 
 void Game::SaveLevelData() const {
@@ -68,6 +73,8 @@ void Game::RecordWin() {
     record.DotsCollected = std::max(record.DotsCollected, dotsCollectedInLevel);
     record.MaxDotsInLevel = maxDotsInLevel;
     record.AllDotsCollected = AllDotsCollected();
+    // Before the next level opens, so that no crash leaves a won level without its stars.
+    Log::Guarded([this] { SaveLevelData(); });
     if (curr_level_idx.Value() >= max_unlocked_level_idx.Value()) {
         max_unlocked_level_idx.SetValue(curr_level_idx.Value() + 1);
     }

@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "platform/files.h"
 #include "platform/internal/file_descriptor.h"
 
 namespace {
@@ -62,6 +63,8 @@ void Open(const std::filesystem::path& root) {
     }
     lock.emplace(std::move(folder));
     openRoot = std::filesystem::absolute(root);
+    Files::RemoveUnfinishedWrites(Root());
+    Files::RemoveUnfinishedWrites(FilesPath());
 }
 
 void Close() {

@@ -12,6 +12,9 @@
 
 namespace {
 
+constexpr std::string_view kTemporaryMark = ".tmp-";
+constexpr std::string_view kTemporaryPattern = "XXXXXX";
+
 [[noreturn]] void ThrowErrno(const char* action, const std::filesystem::path& path) {
     const int error = errno;
     throw std::system_error(error, std::generic_category(), action + path.string());
@@ -47,7 +50,7 @@ std::optional<std::string> Read(const std::filesystem::path& path) {
 
 void WriteAtomically(const std::filesystem::path& path, std::string_view bytes) {
     // A name of its own for each write, so that two threads saving one file cannot mix their bytes.
-    std::string temporary = path.string() + ".tmp-XXXXXX";
+    std::string temporary = path.string().append(kTemporaryMark).append(kTemporaryPattern);
     const FileDescriptor file(mkostemp(temporary.data(), O_CLOEXEC));
     if (!file.IsOpen()) ThrowErrno("Cannot write ", path);
     if (WriteAll(file, bytes) && fsync(file.Get()) == 0 && std::rename(temporary.c_str(), path.c_str()) == 0)
@@ -57,6 +60,16 @@ void WriteAtomically(const std::filesystem::path& path, std::string_view bytes) 
     unlink(temporary.c_str());
     errno = error;
     ThrowErrno("Cannot write ", path);
+}
+
+void RemoveUnfinishedWrites(const std::filesystem::path& folder) {
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ignored)) {
+        const std::string ending = entry.path().extension();
+        if (ending.starts_with(kTemporaryMark) &&
+            ending.size() == kTemporaryMark.size() + kTemporaryPattern.size())
+            std::filesystem::remove(entry.path(), ignored);
+    }
 }
 
 std::filesystem::path KeepAside(const std::filesystem::path& path) {

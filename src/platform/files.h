@@ -14,6 +14,9 @@ std::optional<std::string> Read(const std::filesystem::path& path);
 /// Replaces the file so that a crash or a power cut leaves either the old content or the new.
 void WriteAtomically(const std::filesystem::path& path, std::string_view bytes);
 
+/// Deletes the temporary files of writes that a crash cut short. Nobody may be writing to the folder.
+void RemoveUnfinishedWrites(const std::filesystem::path& folder);
+
 /// Renames a damaged file to a free name beside it, and gives that name.
 std::filesystem::path KeepAside(const std::filesystem::path& path);
 

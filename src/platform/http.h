@@ -12,7 +12,7 @@
 namespace Http {
 
 /// A longer answer fails as a network error.
-inline constexpr size_t kMaxAnswerBytes = 8 * 1024 * 1024;
+inline constexpr size_t kMaxAnswerBytes = 2 * 1024 * 1024;
 
 struct Request {
     std::string url = {};

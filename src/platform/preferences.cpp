@@ -38,11 +38,6 @@ void MarkClean() {
     store.dirtyForSec = 0;
 }
 
-bool IsWriting() {
-    return store.backgroundWrite.valid() &&
-           store.backgroundWrite.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
-}
-
 // A failed write is tried again, and reported only the first time in a row.
 void FinishBackgroundWrite() {
     if (!store.backgroundWrite.valid()) return;
@@ -122,6 +117,11 @@ void Update(float unscaledDeltaSec) {
     if (store.dirtyForSec < kWriteDelaySec) return;
     store.backgroundWrite = std::async(std::launch::async, PreferencesFile::Save, store.file, store.values);
     MarkClean();
+}
+
+bool IsWriting() {
+    return store.backgroundWrite.valid() &&
+           store.backgroundWrite.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
 }
 
 void Close() {

@@ -30,6 +30,9 @@ void Open(const std::filesystem::path& file);
 /// Called every frame: hands changes that have waited long enough to a background write.
 void Update(float unscaledDeltaSec);
 
+/// True while a background write is under way.
+bool IsWriting();
+
 /// Forgets the file and every value; changes not yet flushed are dropped.
 void Close();
 

@@ -5,6 +5,7 @@
 #include "engine/core/assets.h"
 #include "platform/data_folder.h"
 #include "platform/device.h"
+#include "platform/json_text.h"
 #include "platform/launch_settings.h"
 #include "platform/number_text.h"
 #include "platform/preferences.h"
@@ -100,6 +101,19 @@ TEST(Device, ReadsLanguageAndCountryFromTheLocale) {
     EXPECT_EQ(Device::LocaleLanguage() + "/" + Device::LocaleCountry(), "de/AT");
     setenv("LC_ALL", "C.UTF-8", 1);
     EXPECT_EQ(Device::LocaleLanguage() + "/" + Device::LocaleCountry(), "/");
+}
+
+TEST(JsonText, RefusesWhatWouldStallTheParser) {
+    const auto list = [](int count, const std::string& ending) {
+        std::string items = "\"\"" + ending;
+        for (int item = 1; item < count; ++item) items += ",\"" + std::to_string(item) + '"' + ending;
+        return items;
+    };
+    const std::string widest = "{" + list(3000, ":0") + "}";
+    EXPECT_TRUE(TryParseJsonText(widest));
+    EXPECT_FALSE(TryParseJsonText("[" + widest + "," + widest + "]"));
+    EXPECT_FALSE(TryParseJsonText("[" + list(200'000, "") + "]"));
+    EXPECT_TRUE(TryParseJsonText(R"(["\")" + std::string(200'000, ',') + "\"]"));
 }
 
 TEST(NumberText, AcceptsOnlyWholeFiniteNumbers) {

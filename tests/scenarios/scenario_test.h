@@ -56,6 +56,8 @@ protected:
     Json Pref(const std::string& key) const;
     /// Makes the player one who has left the tutorial and stands in the lobby, at a level from 2 on.
     void SkipTutorial(int level = 3) const;
+    /// Puts `config` and `levels` into `resources/`, as each launch does.
+    void WriteResources() const;
 
     /// Laid over the built-in configuration.
     Json config = {{"privacy_system", false}, {"ads_enabled", false}};
@@ -69,7 +71,6 @@ protected:
 
 private:
     Json Prefs() const;
-    void WriteResources() const;
 
     double clockAheadSec_ = 0;
 };

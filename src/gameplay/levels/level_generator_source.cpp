@@ -1,4 +1,5 @@
 #include <stdexcept>
+#include <system_error>
 #include <utility>
 
 #include <fmt/format.h>
@@ -18,6 +19,8 @@
 namespace {
 
 constexpr std::string_view kRemotePrefix = "remote_";
+/// The map lays out a button for every level, in one frame.
+constexpr size_t kMaxLevels = 2000;
 
 /// Empty while no spreadsheet host is set.
 std::string SheetUrl(const std::string& sheet) {
@@ -28,9 +31,22 @@ std::string SheetUrl(const std::string& sheet) {
                        Http::PercentEncode(sheet));
 }
 
-/// False for an error page, an empty sheet or a damaged file.
+/// False for an error page, an empty sheet, a damaged file or a flood of headers.
 bool HoldsLevels(const std::string& text) {
-    return !ParseLevelsCsv(text).regular.empty();
+    const size_t levels = ParseLevelsCsv(text).regular.size();
+    return levels > 0 && levels <= kMaxLevels;
+}
+
+/// The stored sheet, or the built-in one when that is missing or of no use.
+std::optional<std::string> LocalSheet(EasyRemoteFile& file, const std::string& sheet) {
+    try {
+        std::optional<std::string> text = file.TryGetContentSync();
+        if (!text || HoldsLevels(*text)) return text;
+        Log::Warning("The sheet '" + sheet + "' from " + file.Source + " holds no levels");
+    } catch (const std::system_error& error) {
+        Log::Warning("The sheet '" + sheet + "' is unreadable: " + error.what());
+    }
+    return file.TryGetBuiltInContent();
 }
 
 }  // namespace
@@ -51,11 +67,7 @@ void LevelGenerator::SingletonAwake() {
     remoteFile_->OnRemoteContentFetched.Subscribe(
         *this, [this](ContentUpdatedEventArgs& args) { RemoteFileOnOnRemoteContentFetched(args); });
 
-    std::optional<std::string> text = remoteFile_->TryGetContentSync();
-    if (text && !HoldsLevels(*text)) {
-        Log::Warning("The sheet '" + sheet + "' from " + remoteFile_->Source + " holds no levels");
-        text = remoteFile_->TryGetBuiltInContent();
-    }
+    const std::optional<std::string> text = LocalSheet(*remoteFile_, sheet);
     if (text && HoldsLevels(*text)) ReadData(*text);
     if (remoteLevels_ && AutoRemoteUpdateIntervalSec > 0) AutoFetchAndReadData().Forget();
 }
@@ -82,7 +94,7 @@ void LevelGenerator::RemoteFileOnOnRemoteContentFetched(ContentUpdatedEventArgs&
     if (args.Content == lastText_) return;
     args.SaveToStorage = HoldsLevels(args.Content);
     if (!args.SaveToStorage) {
-        Log::Warning("The fetched sheet holds no levels and is ignored");
+        Log::Warning("The fetched sheet holds no levels, or too many, and is ignored");
         return;
     }
     // The first text starts the game by itself, and there is nothing to rebuild.

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <optional>
 #include <system_error>
 #include <utility>
@@ -21,7 +22,10 @@ fs::path BackupOf(const fs::path& file) {
 
 std::optional<PreferenceValue> FromJson(const Json& value) {
     if (value.is_string()) return value.get<std::string>();
-    if (value.is_number_float()) return value.get<float>();
+    if (value.is_number_float()) {
+        const float number = value.get<float>();
+        if (std::isfinite(number)) return number;
+    }
     if (value.is_number_integer()) return NumberText::ParseInt(value.dump());
     return std::nullopt;
 }
@@ -31,8 +35,29 @@ Json ToJson(const PreferenceValue& value) {
     return std::visit([](const auto& held) { return Json(held); }, value);
 }
 
-// One unusable entry is no reason to throw away the others.
-std::optional<PreferenceMap> Parse(const std::string& text) {
+/// Nothing when the file is damaged, or something else has taken its name.
+std::optional<PreferenceMap> Read(const fs::path& file) {
+    if (!fs::is_regular_file(file)) return std::nullopt;
+    return PreferencesFile::Parse(Files::Read(file).value_or(""));
+}
+
+PreferenceMap Recover(const fs::path& file) {
+    const std::optional<PreferenceMap> backup = Read(BackupOf(file));
+    Log::Warning(fmt::format("The saved preferences are damaged and were kept as {}; {}",
+                             Files::KeepAside(file).string(),
+                             backup ? "using the last good copy" : "starting afresh"));
+    if (!backup) return {};
+    // Restored at once, because a missing file means a new player. Renaming works on a full disk too.
+    fs::rename(BackupOf(file), file);
+    Log::Guarded([&] { Files::WriteAtomically(BackupOf(file), PreferencesFile::Format(*backup)); });
+    return *backup;
+}
+
+}  // namespace
+
+namespace PreferencesFile {
+
+std::optional<PreferenceMap> Parse(std::string_view text) {
     const std::optional<Json> document = TryParseJsonText(text);
     if (!document || !document->is_object()) return std::nullopt;
     PreferenceMap values;
@@ -46,32 +71,20 @@ std::optional<PreferenceMap> Parse(const std::string& text) {
     return values;
 }
 
-PreferenceMap Recover(const fs::path& file) {
-    const std::string backupText = Files::Read(BackupOf(file)).value_or("");
-    const std::optional<PreferenceMap> backup = Parse(backupText);
-    Log::Warning(fmt::format("The saved preferences are damaged and were kept as {}; {}",
-                             Files::KeepAside(file).string(),
-                             backup ? "using the last good copy" : "starting afresh"));
-    // Restored at once, because a missing file means a new player.
-    if (backup) Files::WriteAtomically(file, backupText);
-    return backup.value_or(PreferenceMap());
+std::string Format(const PreferenceMap& values) {
+    Json document = Json::object();
+    for (const auto& [key, value] : values) document[key] = ToJson(value);
+    return document.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
-}  // namespace
-
-namespace PreferencesFile {
-
 PreferenceMap Load(const fs::path& file) {
-    const std::optional<std::string> text = Files::Read(file);
-    if (!text) return {};
-    std::optional<PreferenceMap> values = Parse(*text);
+    if (!fs::exists(file)) return {};
+    std::optional<PreferenceMap> values = Read(file);
     return values ? std::move(*values) : Recover(file);
 }
 
 void Save(const fs::path& file, const PreferenceMap& values) {
-    Json document = Json::object();
-    for (const auto& [key, value] : values) document[key] = ToJson(value);
-    const std::string text = document.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+    const std::string text = Format(values);
     Files::WriteAtomically(file, text);
     Files::WriteAtomically(BackupOf(file), text);
 }

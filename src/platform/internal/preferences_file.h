@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 
 using PreferenceValue = std::variant<int, float, std::string>;
@@ -10,6 +12,10 @@ using PreferenceMap = std::map<std::string, PreferenceValue>;
 
 /// The preferences on disk: one flat JSON object, with a second copy beside it to recover from.
 namespace PreferencesFile {
+
+/// Nothing when the text is no JSON object. One unusable entry is no reason to throw away the others.
+std::optional<PreferenceMap> Parse(std::string_view text);
+std::string Format(const PreferenceMap& values);
 
 /// Empty when the file is missing. A damaged file is renamed, and restored from its copy when that is sound.
 PreferenceMap Load(const std::filesystem::path& file);
