@@ -7,9 +7,6 @@
 
 namespace {
 
-constexpr char kChests[] = "game.regen.chests.value";
-constexpr char kShields[] = "game.powerup.Shield.amount";
-
 constexpr int kShieldPrice = 200;
 
 constexpr char kShowChest[] = R"(
@@ -35,11 +32,16 @@ protected:
     }
 
     void Stock(int chests, int coins = 0) {
-        SetPrefs({{kChests, chests}, {"game.coins", coins}, {kShields, 0}, {"game.bonus_chest_granted", 1}});
+        SetPrefs({{PrefKey::kChests, chests},
+                  {PrefKey::kCoins, coins},
+                  {PrefKey::kShields, 0},
+                  {"game.bonus_chest_granted", 1}});
     }
 
     /// Coins and shields together, a shield at its price.
-    int Wealth() const { return Pref("game.coins").get<int>() + kShieldPrice * Pref(kShields).get<int>(); }
+    int Wealth() const {
+        return Pref(PrefKey::kCoins).get<int>() + kShieldPrice * Pref(PrefKey::kShields).get<int>();
+    }
 
     /// The worth of what the claim window shows: an amount of coins, or no amount for one shield.
     static int PrizeIn(const Dump& claim) {
@@ -59,7 +61,7 @@ TEST_F(Chest, EachStoredChestSpinsTheWheelUntilTheWindowNamesTheWait) {
     EXPECT_THAT(run.dumps[2].labels, Contains("You have 1 free chests"));
     EXPECT_THAT(run.end.labels, Contains(HasSubstr("NEXT FREE CHEST IN 29m")));
     EXPECT_THAT(run.end.windows, Not(Contains("CoinsOverlayCanvas")));
-    EXPECT_EQ(Pref(kChests), 0);
+    EXPECT_EQ(Pref(PrefKey::kChests), 0);
     EXPECT_GE(Wealth(), 100);
 }
 
@@ -67,7 +69,7 @@ TEST_F(Chest, ADoubleClickBurnsOneChestAndClaimsOnePrize) {
     Stock(3);
     const Launch run = Play({Piece::kReachLobby, kShowChest, "click OpenBtn \n click OpenBtn", kSpin,
                              "dump \n click ClaimBtn \n click ClaimBtn", kBackAtChest});
-    EXPECT_EQ(Pref(kChests), 2);
+    EXPECT_EQ(Pref(PrefKey::kChests), 2);
     EXPECT_EQ(Wealth(), PrizeIn(run.dumps[0]));
 }
 
@@ -97,13 +99,13 @@ TEST_F(Chest, WithoutVideosItCostsItsPriceOnceAndAPlayerWhoIsShortSeesTheShop) {
     const Launch paid =
         Play({Piece::kReachLobby, kShowChest, "dump \n click OpenBtn \n click OpenBtn", kSpin});
     EXPECT_THAT(paid.dumps[0].labels, Contains("200"));
-    EXPECT_EQ(Pref("game.coins"), 250);
+    EXPECT_EQ(Pref(PrefKey::kCoins), 250);
 
     Stock(0, 199);
     const Launch declined = Play({Piece::kReachLobby, kShowChest,
                                   "click OpenBtn \n until ShopCanvas \n wait 1 \n click CloseBtn \n wait 1"});
     EXPECT_THAT(declined.end.windows, ElementsAre("LevelMapCanvas", "LobbyCanvas"));
-    EXPECT_EQ(Pref("game.coins"), 199);
+    EXPECT_EQ(Pref(PrefKey::kCoins), 199);
 }
 
 TEST_F(Chest, ChestsReturnWhileTheGameIsClosedUpToTheirMaximum) {

@@ -2,17 +2,11 @@
 
 namespace {
 
-constexpr char kAskToExit[] = R"(
-    click MenuBtn
-    wait 0.5
-    click ExitBtn
-    until ConfirmExitCanvas
-    wait 0.5)";
-
 using Hud = LevelScenario;
 
 TEST_F(Hud, ThePauseMenuStopsPlayAndKeepsItsSettings) {
-    const Launch run = PlayLevel(R"(
+    const Launch run =
+        PlayLevel(R"(
         dump
         click MenuBtn
         wait 0.5
@@ -21,7 +15,7 @@ TEST_F(Hud, ThePauseMenuStopsPlayAndKeepsItsSettings) {
         dump
         click PlayBtn
         wait 0.5)",
-                                 kAskToExit, "click StayBtn \n wait 0.5 \n key Up \n until LevelWonCanvas");
+                  Piece::kAskToExit, "click StayBtn \n wait 0.5 \n key Up \n until LevelWonCanvas");
 
     EXPECT_THAT(run.dumps[1].labels, Contains("LEVEL 4"));
     EXPECT_EQ(run.dumps[1].player.y, run.dumps[0].player.y);
@@ -29,16 +23,16 @@ TEST_F(Hud, ThePauseMenuStopsPlayAndKeepsItsSettings) {
 }
 
 TEST_F(Hud, LeavingBeforeTheFirstMoveIsFree) {
-    const Launch run = PlayLevel(kAskToExit, "click LeaveBtn", Piece::kReachLobby);
+    const Launch run = PlayLevel(Piece::kAskToExit, "click LeaveBtn", Piece::kReachLobby);
     EXPECT_THAT(run.end.windows, Not(Contains("LevelLostCanvas")));
-    EXPECT_EQ(Pref(kLives), 5);
+    EXPECT_EQ(Pref(PrefKey::kLives), 5);
 }
 
 TEST_F(Hud, LeavingInMidDashLosesTheLevelOnce) {
     UseLevel("p,f,f,f,f,f,f,f,f,f,f,f,f,f,f,f,f,f,f,f,g\n");
-    const Launch run = PlayLevel("key Right", kAskToExit, "click LeaveBtn \n wait 5");
+    const Launch run = PlayLevel("key Right", Piece::kAskToExit, "click LeaveBtn \n wait 5");
     EXPECT_THAT(run.end.windows, ElementsAre("GameHudCanvas", "LevelLostCanvas"));
-    EXPECT_EQ(Pref(kLives), 4);
+    EXPECT_EQ(Pref(PrefKey::kLives), 4);
 }
 
 TEST_F(Hud, ABulletWaitsUnderTheMenuAndTheConfirmation) {
@@ -80,7 +74,7 @@ TEST_F(Hud, TheMenuButtonIsDeafWhileALevelEnds) {
 }
 
 TEST_F(Hud, AShieldTakesItsButtonsPlaceForThirtySecondsOfPlay) {
-    SetPrefs({{"game.powerup.Shield.amount", 8}});
+    SetPrefs({{PrefKey::kShields, 8}});
     const Launch run = PlayLevel(R"(
         click ShieldBtn
         wait 20
@@ -93,7 +87,7 @@ TEST_F(Hud, AShieldTakesItsButtonsPlaceForThirtySecondsOfPlay) {
 
     EXPECT_THAT(run.dumps[0].buttons, Not(Contains("ShieldBtn")));
     EXPECT_THAT(run.end.labels, Contains("7"));
-    EXPECT_EQ(Pref("game.powerup.Shield.amount"), 7);
+    EXPECT_EQ(Pref(PrefKey::kShields), 7);
 }
 
 }  // namespace

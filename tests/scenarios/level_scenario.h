@@ -8,12 +8,10 @@
 /// A player past the tutorial, with five lives, who is about to play level 4.
 class LevelScenario : public ScenarioTest {
 protected:
-    static constexpr char kLives[] = "game.regen.lives.value";
-
     LevelScenario() {
         config["tutorial"] = false;  // or the first launch would add a chest
         SkipTutorial(4);
-        SetPrefs({{kLives, 5}});
+        SetPrefs({{PrefKey::kLives, 5}});
     }
 
     /// Launches the game, enters the current level and plays the pieces.

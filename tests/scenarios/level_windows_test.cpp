@@ -4,10 +4,6 @@
 
 namespace {
 
-constexpr char kCoins[] = "game.coins";
-constexpr char kChests[] = "game.regen.chests.value";
-constexpr char kShields[] = "game.powerup.Shield.amount";
-
 constexpr char kGiveUp[] = R"(
     click CloseBtn
     until LevelLostCanvas
@@ -16,7 +12,7 @@ constexpr char kGiveUp[] = R"(
 using LevelWindows = LevelScenario;
 
 TEST_F(LevelWindows, TheStartWindowSellsShieldsUntilTheCoinsRunOut) {
-    SetPrefs({{kCoins, 250}});
+    SetPrefs({{PrefKey::kCoins, 250}});
     const Launch run = Play({Piece::kReachLobby, R"(
         click PlayBtn
         until LevelStartCanvas
@@ -35,12 +31,12 @@ TEST_F(LevelWindows, TheStartWindowSellsShieldsUntilTheCoinsRunOut) {
     EXPECT_THAT(run.dumps[0].labels, IsSupersetOf({"STAGE 4", "200"}));
     EXPECT_THAT(run.end.windows, Contains("LobbyCanvas"));
     EXPECT_THAT(run.end.windows, Not(Contains("LevelStartCanvas")));
-    EXPECT_EQ(Pref(kCoins), 50);
-    EXPECT_EQ(Pref(kShields), 1);
+    EXPECT_EQ(Pref(PrefKey::kCoins), 50);
+    EXPECT_EQ(Pref(PrefKey::kShields), 1);
 }
 
 TEST_F(LevelWindows, CoinsBuyOneReviveHoweverOftenTheButtonIsClicked) {
-    SetPrefs({{kCoins, 900}});
+    SetPrefs({{PrefKey::kCoins, 900}});
     const Launch run = PlayLevel(Piece::kDie, R"(
         dump
         click CoinsBtn
@@ -57,22 +53,14 @@ TEST_F(LevelWindows, CoinsBuyOneReviveHoweverOftenTheButtonIsClicked) {
     EXPECT_THAT(run.dumps[1].labels, Contains("0 revives left"));
     EXPECT_TRUE(run.dumps[2].player.alive);
     EXPECT_THAT(run.dumps[2].windows, ElementsAre("GameHudCanvas"));
-    EXPECT_EQ(Pref(kCoins), 700);
+    EXPECT_EQ(Pref(PrefKey::kCoins), 700);
     EXPECT_THAT(run.end.windows, Contains("LevelLostCanvas")) << "there is no second offer";
 }
 
 TEST_F(LevelWindows, AVideoRevivesOnlyWhenWatchedAndStopsTheCountdownEitherWay) {
     config["ads_enabled"] = true;
-    const Launch run = PlayLevel(Piece::kDie, R"(
-        click AdBtn
-        until AdSkipBtn
-        click AdSkipBtn
-        wait 10
-        dump
-        click AdBtn
-        until AdCloseBtn
-        click AdCloseBtn
-        wait 3)");
+    const Launch run = PlayLevel(Piece::kDie, "click AdBtn", Piece::kSkipVideo,
+                                 "wait 10 \n dump \n click AdBtn", Piece::kWatchVideo, "wait 2");
 
     EXPECT_THAT(run.dumps[0].windows, Contains("LevelReviveCanvas"));
     EXPECT_TRUE(run.end.player.alive);
@@ -94,11 +82,11 @@ TEST_F(LevelWindows, TheOfferRunsOutAndTheLossTakesOneLife) {
     EXPECT_THAT(run.dumps[1].labels, IsSupersetOf({"STAGE 4", "5"}));
     EXPECT_THAT(run.dumps[2].labels, Contains("4"));
     EXPECT_THAT(run.end.windows, Not(Contains("GameHudCanvas")));
-    EXPECT_EQ(Pref(kLives), 4);
+    EXPECT_EQ(Pref(PrefKey::kLives), 4);
 }
 
 TEST_F(LevelWindows, ReplayingAfterTheLastLifeNeedsMoreLives) {
-    SetPrefs({{kLives, 1}, {kCoins, 1000}});
+    SetPrefs({{PrefKey::kLives, 1}, {PrefKey::kCoins, 1000}});
     const Launch run = PlayLevel(Piece::kDie, kGiveUp, R"(
         click ReplayBtn
         until GetMoreLivesCanvas
@@ -119,11 +107,11 @@ TEST_F(LevelWindows, ReplayingAfterTheLastLifeNeedsMoreLives) {
     EXPECT_THAT(run.dumps[0].windows, Contains("LevelLostCanvas"));
     EXPECT_TRUE(run.end.player.alive);
     EXPECT_THAT(run.end.windows, ElementsAre("GameHudCanvas"));
-    EXPECT_EQ(Pref(kLives), 5);
+    EXPECT_EQ(Pref(PrefKey::kLives), 5);
 }
 
 TEST_F(LevelWindows, TheLostWindowOpensOneChest) {
-    SetPrefs({{kChests, 2}});
+    SetPrefs({{PrefKey::kChests, 2}});
     const Launch run = PlayLevel(Piece::kDie, kGiveUp, R"(
         click ChestBtn
         click ChestBtn
@@ -134,25 +122,35 @@ TEST_F(LevelWindows, TheLostWindowOpensOneChest) {
 
     EXPECT_THAT(run.end.windows, Contains("LevelLostCanvas"));
     EXPECT_THAT(run.end.labels, Contains("opened"));
-    EXPECT_EQ(Pref(kChests), 1);
+    EXPECT_EQ(Pref(PrefKey::kChests), 1);
+}
+
+TEST_F(LevelWindows, AChestButtonChargesThePriceThatItShows) {
+    config["economy_mult"] = 2;
+    for (const std::string& endLevel : {std::string(Piece::kDie) + kGiveUp, std::string(Piece::kWin)}) {
+        SetPrefs({{PrefKey::kChests, 0}, {"game.bonus_chest_granted", 1}, {PrefKey::kCoins, 1000}});
+        const Launch run = PlayLevel(endLevel, "dump \n click ChestBtn \n until SpinWheelCanvas");
+        const std::string coinsBefore = std::to_string(Pref(PrefKey::kCoins).get<int>() + 400);
+        EXPECT_THAT(run.dumps[0].labels, IsSupersetOf({"400", coinsBefore.c_str()}));
+    }
 }
 
 TEST_F(LevelWindows, AllDotsPayOnceEvenAcrossARestart) {
     const Launch first = PlayLevel(Piece::kWin, "dump \n click CloseBtn", Piece::kReachLobby);
     EXPECT_THAT(first.dumps[0].labels, IsSupersetOf({"STAGE 4", "+25"}));
-    const int coins = Pref(kCoins);
+    const int coins = Pref(PrefKey::kCoins);
     EXPECT_GE(coins, 25);
 
-    SetPrefs({{"game.game.curr_level_num", 3}});
+    SetPrefs({{PrefKey::kCurrentLevelIndex, 3}});
     const Launch again = PlayLevel(Piece::kWin);
     EXPECT_THAT(again.end.labels, Contains("STAGE 4"));
     EXPECT_THAT(again.end.labels, Not(Contains(HasSubstr("collected"))));
-    EXPECT_LT(Pref(kCoins), coins + 25);
+    EXPECT_LT(Pref(PrefKey::kCoins), coins + 25);
 }
 
 TEST_F(LevelWindows, QuittingAtTheWonWindowKeepsTheRecord) {
     PlayLevel(Piece::kWin);
-    SetPrefs({{"game.game.curr_level_num", 3}});
+    SetPrefs({{PrefKey::kCurrentLevelIndex, 3}});
     EXPECT_THAT(PlayLevel(Piece::kWin).end.labels, Not(Contains("+25")));
 }
 
@@ -169,7 +167,7 @@ TEST_F(LevelWindows, EveryThirdLevelPaysAShieldAndContinueLeadsToTheNext) {
     SkipTutorial(3);
     const Launch run = PlayLevel(Piece::kWin, "click ContinueBtn \n until LevelStartCanvas 15 \n wait 1");
     EXPECT_THAT(run.end.labels, Contains("STAGE 4"));
-    EXPECT_EQ(Pref(kShields), 1);
+    EXPECT_EQ(Pref(PrefKey::kShields), 1);
 }
 
 TEST_F(LevelWindows, AMissedDotPaysNothing) {
@@ -186,7 +184,7 @@ TEST_F(LevelWindows, ALevelWithoutDotsCountsAsCleared) {
 }
 
 TEST_F(LevelWindows, ALevelUpGrantsAChestThatADoubleClickSpendsOnce) {
-    SetPrefs({{"game.levelup.total_score", 998}, {kChests, 2}});
+    SetPrefs({{"game.levelup.total_score", 998}, {PrefKey::kChests, 2}});
     const Launch run = PlayLevel(Piece::kWin, R"(
         click CloseBtn
         until LevelUpCanvas 15
@@ -201,7 +199,7 @@ TEST_F(LevelWindows, ALevelUpGrantsAChestThatADoubleClickSpendsOnce) {
                                  Piece::kStartLevel);
 
     EXPECT_THAT(run.dumps[0].labels, IsSupersetOf({"LEVEL UP!", "2"}));
-    EXPECT_EQ(Pref(kChests), 2);
+    EXPECT_EQ(Pref(PrefKey::kChests), 2);
     EXPECT_TRUE(run.end.player.alive) << "the lobby takes input again";
 }
 
@@ -229,7 +227,7 @@ TEST_F(FirstLevel, ShowsHowToMoveUntilTheFirstMoveAndRevivesForFree) {
 TEST_F(FirstLevel, TheHandPassesOverAChestThatCannotBeOpened) {
     // After a restart there is no free chest, no video and too few coins.
     Play("wait 1");
-    SetPrefs({{kChests, 0}, {"game.bonus_chest_granted", 1}});
+    SetPrefs({{PrefKey::kChests, 0}, {"game.bonus_chest_granted", 1}});
     const Launch run = Play({"wait 1", Piece::kWin, "click CloseBtn", Piece::kReachLobby});
     EXPECT_THAT(run.end.windows, Not(Contains("LevelWonCanvas")));
 }

@@ -4,8 +4,6 @@ namespace {
 
 using Lobby = ScenarioTest;
 
-constexpr char kCurrentLevelIndex[] = "game.game.curr_level_num";
-
 TEST_F(Lobby, WalksOnAfterAWinAndCountsItsDotsOnce) {
     SkipTutorial(3);
     const Launch run = Play({Piece::kReachLobby, Piece::kStartLevel, Piece::kWin, "click CloseBtn",
@@ -29,7 +27,7 @@ TEST_F(Lobby, ContinueOffersNoAdsAtItsLevelAndThenStartsTheNext) {
         click PlayBtn
         until MenuBtn)"});
     EXPECT_TRUE(run.end.player.alive);
-    EXPECT_EQ(Pref(kCurrentLevelIndex), 3);
+    EXPECT_EQ(Pref(PrefKey::kCurrentLevelIndex), 3);
 }
 
 TEST_F(Lobby, ArrowsStayAmongTheUnlockedStagesAndTheMapFollows) {
@@ -56,7 +54,7 @@ TEST_F(Lobby, ALockedLevelIgnoresAPressAndADeclinedOneStaysSelected) {
         wait 1)"});
     EXPECT_THAT(run.dumps[0].windows, ElementsAre("LevelMapCanvas", "LobbyCanvas"));
     EXPECT_THAT(run.end.labels, Contains("Stage 2"));
-    EXPECT_EQ(Pref(kCurrentLevelIndex), 1);
+    EXPECT_EQ(Pref(PrefKey::kCurrentLevelIndex), 1);
 }
 
 TEST_F(Lobby, StaysPlayableWhenTheSheetHasShrunkBelowThePlayersLevel) {
@@ -70,10 +68,10 @@ TEST_F(Lobby, StaysPlayableWhenTheSheetHasShrunkBelowThePlayersLevel) {
 TEST_F(Lobby, TheFreeShieldNeedsItsVideo) {
     SkipTutorial(3);
     config["ads_enabled"] = true;
-    Play({Piece::kReachLobby, "click FreeShieldBtn \n until AdSkipBtn \n click AdSkipBtn \n wait 2"});
-    EXPECT_NE(Pref("game.powerup.Shield.amount"), 1);
-    Play({Piece::kReachLobby, "click FreeShieldBtn \n until AdCloseBtn \n click AdCloseBtn \n wait 2"});
-    EXPECT_EQ(Pref("game.powerup.Shield.amount"), 1);
+    Play({Piece::kReachLobby, "click FreeShieldBtn", Piece::kSkipVideo});
+    EXPECT_NE(Pref(PrefKey::kShields), 1);
+    Play({Piece::kReachLobby, "click FreeShieldBtn", Piece::kWatchVideo});
+    EXPECT_EQ(Pref(PrefKey::kShields), 1);
 }
 
 TEST_F(Lobby, TheGearLeadsToTheSoundSwitch) {

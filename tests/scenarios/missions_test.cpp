@@ -23,10 +23,10 @@ TEST_F(MissionsScenario, AMissionIsCompletedKeptOverARestartAndPaidOnce) {
     EXPECT_THAT(first.end.labels, IsSupersetOf({"finish level 2", "1/1", "claim", "5/500"}));
     EXPECT_EQ(Pref("game.missions.num_claimable"), 1);
 
-    SetPrefs({{"game.missions.num_claimable", 3}, {"game.coins", 100}});
+    SetPrefs({{"game.missions.num_claimable", 3}, {PrefKey::kCoins, 100}});
     const Launch second = Play({Piece::kReachLobby, kOpenMissions, "dump", "click claim", "click reward"});
     EXPECT_THAT(second.dumps[0].labels, IsSupersetOf({"finish level 2", "claim", "5/500"}));
-    EXPECT_EQ(Pref("game.coins"), 125);
+    EXPECT_EQ(Pref(PrefKey::kCoins), 125);
     EXPECT_EQ(Pref("game.missions.num_claimable"), 0);
 
     const Launch third = Play({Piece::kReachLobby, kOpenMissions});
@@ -67,7 +67,7 @@ TEST_F(MissionsScenario, TheTutorialSkipsAClaimThatCannotBeMadeAndTeachesItLater
         click ShieldBtn
         wait 1)";
     SkipTutorial(2);
-    SetPrefs({{"game.toturial_active", 1}});
+    SetPrefs({{PrefKey::kTutorialActive, 1}});
 
     const Launch early =
         Play({Piece::kReachLobby, kOpenMissions, kCloseMissions, "dump", kStartLevelWithShield, Piece::kWin});

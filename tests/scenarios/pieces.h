@@ -40,6 +40,14 @@ inline constexpr char kDie[] = R"(
     until LevelReviveCanvas
     wait 1)";
 
+/// From play to the question whether to leave the level.
+inline constexpr char kAskToExit[] = R"(
+    click MenuBtn
+    wait 0.5
+    click ExitBtn
+    until ConfirmExitCanvas
+    wait 0.5)";
+
 /// From a click that asks for a video, through the whole of it or out of it early.
 inline constexpr char kWatchVideo[] = R"(
     until AdCloseBtn

@@ -11,10 +11,10 @@ TEST_F(Runner, CarriesProgressFromOneLaunchToTheNext) {
     const Launch first = Play("wait 1 \n dump \n swipe up \n wait 3");
     ASSERT_EQ(first.dumps.size(), 1u);
     EXPECT_TRUE(first.dumps[0].player.alive);
-    EXPECT_EQ(Pref("game.game.curr_level_num"), 1);
+    EXPECT_EQ(Pref(PrefKey::kCurrentLevelIndex), 1);
 
     Play("wait 1 \n swipe up \n wait 3");
-    EXPECT_EQ(Pref("game.game.curr_level_num"), 2);
+    EXPECT_EQ(Pref(PrefKey::kCurrentLevelIndex), 2);
 }
 
 TEST_F(Runner, ReportsAFailedLineAndWhatWasOnScreen) {

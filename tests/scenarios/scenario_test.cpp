@@ -139,8 +139,8 @@ Json ScenarioTest::Pref(const std::string& key) const {
 }
 
 void ScenarioTest::SkipTutorial(int level) const {
-    SetPrefs({{"game.toturial_active", 0},
-              {"game.game.curr_level_num", level - 1},
+    SetPrefs({{PrefKey::kTutorialActive, 0},
+              {PrefKey::kCurrentLevelIndex, level - 1},
               {"game.game.max_unlocked_level_num", level - 1}});
 }
 

@@ -9,6 +9,7 @@
 
 #include "engine/core/json.h"
 #include "scenarios/pieces.h"
+#include "scenarios/pref_keys.h"
 #include "support/temp_folder.h"
 
 using testing::Contains;

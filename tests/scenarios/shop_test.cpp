@@ -20,23 +20,23 @@ protected:
 TEST_F(Shop, AVideoWatchedToItsEndEarnsTheGiftAndASkippedOneDoesNot) {
     config["ads_enabled"] = true;
     config["economy_mult"] = 1.5;
-    SetPrefs({{"game.powerup.Shield.amount", 7}});
+    SetPrefs({{PrefKey::kShields, 7}});
     const Launch run = Play({Piece::kReachLobby, kOpenShop, "click FreeCoinsBtn", Piece::kSkipVideo,
                              "click FreeShieldBtn", Piece::kSkipVideo, "dump", "click FreeCoinsBtn",
                              Piece::kWatchVideo, "click FreeShieldBtn", Piece::kWatchVideo});
     EXPECT_THAT(run.dumps[0].labels, IsSupersetOf({"7", "300"}));
     EXPECT_THAT(run.end.labels, Contains("8"));
-    EXPECT_EQ(Pref("game.coins"), 300);
-    EXPECT_EQ(Pref("game.powerup.Shield.amount"), 8);
+    EXPECT_EQ(Pref(PrefKey::kCoins), 300);
+    EXPECT_EQ(Pref(PrefKey::kShields), 8);
 }
 
 TEST_F(Shop, WithoutVideosTheGiftsAreUnavailable) {
-    SetPrefs({{"game.coins", 5}, {"game.powerup.Shield.amount", 7}});
+    SetPrefs({{PrefKey::kCoins, 5}, {PrefKey::kShields, 7}});
     const Launch run =
         Play({Piece::kReachLobby, kOpenShop, "click FreeCoinsBtn \n click FreeShieldBtn \n wait 1"});
     EXPECT_EQ(std::ranges::count(run.end.labels, "unavailable"), 2);
-    EXPECT_EQ(Pref("game.coins"), 5);
-    EXPECT_EQ(Pref("game.powerup.Shield.amount"), 7);
+    EXPECT_EQ(Pref(PrefKey::kCoins), 5);
+    EXPECT_EQ(Pref(PrefKey::kShields), 7);
 }
 
 TEST_F(Shop, EachCoinPackGrantsWhatItShowsWhateverTheEconomy) {
@@ -46,7 +46,7 @@ TEST_F(Shop, EachCoinPackGrantsWhatItShowsWhateverTheEconomy) {
               "click CoinPack1Btn", Piece::kConfirmPurchase, "click CoinPack1Btn", Piece::kConfirmPurchase,
               "click CoinPack2Btn", Piece::kConfirmPurchase, "click CoinPack3Btn", Piece::kConfirmPurchase});
     EXPECT_THAT(run.end.labels, IsSupersetOf({"1000", "3500", "10000", "$0.99", "15500"}));
-    EXPECT_EQ(Pref("game.coins"), 15500);
+    EXPECT_EQ(Pref(PrefKey::kCoins), 15500);
 }
 
 TEST_F(Shop, AnUpgradeThatIsOwnedStaysDoneAndComesBackWithARestore) {

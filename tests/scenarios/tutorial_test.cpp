@@ -60,7 +60,7 @@ protected:
         EXPECT_THAT(run.dumps.back().labels, Contains("Stage 3"));
         EXPECT_THAT(run.dumps.back().buttons, IsSupersetOf({"ChestBtn", "FreeShieldBtn", "PrevLevelBtn"}));
         EXPECT_TRUE(run.end.player.alive);
-        EXPECT_EQ(Pref("game.toturial_active"), 0);
+        EXPECT_EQ(Pref(PrefKey::kTutorialActive), 0);
     }
 };
 
@@ -75,14 +75,29 @@ TEST_F(Tutorial, ThePlayButtonServesAsWellAsTheMapsAndLeavesNoHandBehind) {
         Play({kShopVisit, "until TutorialHand \n dump", Follow("PlayBtn"), kWinLevel, Follow("ChestBtn"),
               Follow("ClaimBtn"), Follow("CloseBtn"), kShopVisit, kFromStageTwo});
     EXPECT_THAT(run.dumps[0].buttons, Not(Contains("ChestBtn")));
-    EXPECT_EQ(Pref("game.game.curr_level_num"), 2);
+    EXPECT_EQ(Pref(PrefKey::kCurrentLevelIndex), 2);
+}
+
+TEST_F(Tutorial, WhileTheHandPointsAtTheMapTheLobbyOpensNoWindow) {
+    SetPrefs({{"game.game.max_unlocked_level_num", 1}});
+    std::string strayClicks;
+    for (const char* button : {"ShopBtn", "CoinsBtn", "LivesBtn", "MissionsBtn"}) {
+        strayClicks += fmt::format("click {} \n wait 1 \n dump \n", button);
+    }
+    const Launch run =
+        Play({kShopVisit, "until TutorialHand", strayClicks, Follow("Level1Btn"), "until MenuBtn"});
+
+    for (const Dump& dump : run.dumps) {
+        EXPECT_THAT(dump.windows, ElementsAre("LevelMapCanvas", "LobbyCanvas"));
+    }
+    EXPECT_EQ(Pref(PrefKey::kShields), 1);
 }
 
 TEST_F(Tutorial, EndsWithASheetOfTwoLevels) {
     levels = TrivialLevels(2);
     const Launch run = Play({kWhole, Piece::kReachLobby});
     EXPECT_THAT(run.end.buttons, Contains("ChestBtn"));
-    EXPECT_EQ(Pref("game.toturial_active"), 0);
+    EXPECT_EQ(Pref(PrefKey::kTutorialActive), 0);
 }
 
 class TutorialRestart : public Tutorial, public testing::WithParamInterface<std::size_t> {};

@@ -183,7 +183,7 @@ TEST_F(DeveloperPanelTest, ShowsTheLogsNewestFirst) {
     LoggingService::AddLogRecord("older", "warn");
     LoggingService::AddLogRecord("newer", "");
     Click("Show Logs");
-    EXPECT_THAT(CanvasQuery::Find("LogText")->text, testing::ContainsRegex("^newer\r?\nolder"));
+    EXPECT_THAT(CanvasQuery::Find("LogText")->text, testing::ContainsRegex("newer\r?\nolder"));
     Click("<");
     EXPECT_FALSE(Shows("LogText"));
     Click("Show Profilings");

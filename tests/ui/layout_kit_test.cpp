@@ -39,6 +39,7 @@ protected:
     template <class T>
     std::vector<T> Reported() const {
         std::vector<T> values;
+        values.reserve(reported.size());
         for (const std::any& value : reported) values.push_back(std::any_cast<T>(value));
         return values;
     }

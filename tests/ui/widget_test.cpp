@@ -1,17 +1,22 @@
 #include "driver/actions.h"
+#include "engine/canvas/canvas_group.h"
 #include "engine/canvas/canvas_query.h"
 #include "engine/engine.h"
 #include "foundation/bootstrap/app_info.h"
 #include "foundation/edition/v.h"
 #include "screens/ui_utils.h"
+#include "ui/tween/effects.h"
 #include "ui/tween/tween_extensions.h"
 #include "ui/ui_test.h"
 #include "ui/widgets/animated_button.h"
+#include "ui/widgets/canvas_aspect_fit.h"
 #include "ui/widgets/conditional_objects.h"
+#include "ui/widgets/follow_object.h"
 #include "ui/widgets/native_alert_util.h"
 #include "ui/widgets/smart_button.h"
 #include "ui/widgets/state_based_int_badge.h"
 #include "ui/widgets/state_int_display.h"
+#include "ui/widgets/toggle_image_button.h"
 
 namespace {
 
@@ -122,7 +127,49 @@ TEST_F(WidgetTest, AnAwaitedTweenEndsOnlyByCompleting) {
     EXPECT_FALSE(never.HasOutcome());
 }
 
+TEST_F(WidgetTest, ACanvasThatFadesOutIsHiddenOnlyAtTheEnd) {
+    const CanvasGroup& group = root.Add<CanvasGroup>();
+    for (const bool show : {false, true}) {
+        Effects::SetActiveFade(root.Get<Canvas>(), show, 1);
+        RunSeconds(0.5);
+        EXPECT_TRUE(root.ActiveSelf());
+        RunSeconds(0.6);
+        EXPECT_EQ(root.ActiveSelf(), show);
+        EXPECT_EQ(group.alpha, show ? 1 : 0);
+    }
+}
+
+TEST_F(WidgetTest, AFrameTakesTheScreensShapeAndFollowsItsTarget) {
+    GameObject& frame = AddBox(root, "Frame", {.size = {500, 320}});
+    frame.Add<CanvasAspectFit>();
+    frame.Add<FollowObject>().target = AddBox(root, "Target", {.position = {30, -40}});
+    RunFrames(2);
+    EXPECT_EQ(frame.Get<RectTransform>().Size(), Vec2(180, 320));
+    EXPECT_EQ(frame.Position(), Vec2(30, -40));
+}
+
 using StateWidgetTest = AppTest;
+
+TEST_F(StateWidgetTest, AnImageButtonFlipsItsStoredFlagAndShowsIt) {
+    StartGame();
+    BoolStateProperty& flag = V::State().BonusChestGranted;
+    const auto build = [&flag](GameObject& object) {
+        object.Add<Image>();
+        object.Add<Button>();
+        auto& toggle = object.Add<ToggleImageButton>();
+        toggle.OnImage = Sprite("ui/star_on");
+        toggle.OffImage = Sprite("ui/star_off");
+        toggle.state = BoolStatePropertyRef(flag.Name());
+    };
+    GameObject& object = Scene::Build("Toggle", nullptr, build);
+    RunFrames();
+
+    object.Get<Button>().OnClick();
+    EXPECT_TRUE(flag.Value());
+    EXPECT_EQ(object.Get<Image>().sprite, Sprite("ui/star_on"));
+    flag.SetValue(false);
+    EXPECT_EQ(object.Get<Image>().sprite, Sprite("ui/star_off"));
+}
 
 TEST_F(StateWidgetTest, CountersFollowTheirStoredNumber) {
     StartGame();

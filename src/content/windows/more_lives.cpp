@@ -24,13 +24,13 @@ Canvas& AddLivesOffer(GameObject& root) {
                                  Kit::Body(32, Anchor::kLeft));
 
     GameObject& refill =
-        Kit::AddOfferRow(panel, {0, -168}, Kit::Icon("heart_pile"), "Refill", "Back to 5 lives");
+        Kit::AddOfferRow(panel, {0, -168}, Kit::Icon("heart_pile"), "Refill", "Up to 5 lives");
     window.RefillCostText =
         Kit::AddButton(refill, "RefillBtn", Kit::kOfferButtonBox, {.text = "0", .icon = Kit::Icon("coin")})
             .OnClick(window, &GetMoreLivesCanvas::ClickBuyWithCoins)
             .label;
 
-    GameObject& oneMore = Kit::AddOfferRow(panel, {0, -308}, Kit::Icon("heart"), "One life", "Watch a video");
+    GameObject& oneMore = Kit::AddOfferRow(panel, {0, -308}, Kit::Icon("heart"), "One life", "For a video");
     Kit::AddVideoButton(oneMore, "AdBtn", Kit::kOfferButtonBox, "FREE")
         .OnClick(window, &GetMoreLivesCanvas::ClickWatchAd);
     Kit::AddCloseButton(panel, window);

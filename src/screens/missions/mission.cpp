@@ -1,6 +1,7 @@
 #include "screens/missions/mission.h"
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 #include "foundation/storage/json_optional.h"
@@ -9,9 +10,9 @@
 namespace {
 
 std::optional<int> EntryAfter(const std::vector<int>& ladder, int entry) {
-    auto found = std::ranges::find(ladder, entry);
-    if (found == ladder.end() || ++found == ladder.end()) return std::nullopt;
-    return *found;
+    const auto found = std::ranges::find(ladder, entry);
+    if (ladder.end() - found < 2) return std::nullopt;
+    return *std::next(found);
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ MissionPtr MissionsSystem::ClaimReward(const Mission& mission) {
     const auto slot = std::ranges::find(ActiveMissions, &mission, &MissionPtr::get);
     if (slot == ActiveMissions.end()) throw std::invalid_argument("Only an active mission can be claimed");
 
-    const MissionPtr claimed = *slot;
+    const MissionPtr claimed = std::exchange(*slot, nullptr);
     claimed->Stop();
     V::State().Coins.Add(claimed->Reward);
     NumClaimableMissions.Add(-1);

@@ -59,8 +59,6 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
-    /// Quitting with the window open stores the win as closing it would.
-    void OnQuit() override { OnClosed(); }
 
 private:
     void OnClosed() override;
