@@ -1,6 +1,7 @@
 #include "monetisation/ads_system.h"
 
 #include <exception>
+#include <functional>
 #include <utility>
 
 #include <fmt/format.h>
@@ -19,8 +20,10 @@
 #include "ui/screens/busy_marker.h"
 
 namespace {
+
 constexpr float kRewardedPollSec = 0.5f;
-}
+
+}  // namespace
 
 void AdsSystem::SingletonAwake() {
     if (!RCBase::conf().ads_enabled) return;
@@ -63,7 +66,7 @@ Task<ShowResult> AdsSystem::ShowVideo(AdType type, std::string sourceEvent, floa
 
         std::optional<BusyMarker> busy;
         if (!dryRun && IsVideo(type)) busy.emplace();
-        const std::function<void()> beforeShow = [this] { OnVideoAdAboutToShow.Raise(); };
+        const std::function<void()> beforeShow = [this] { BeforeShowCallback(); };
         const ShowResult result =
             co_await source->ShowVideo(type, {}, sourceEvent, maxDelay, beforeShow, dryRun);
         busy.reset();
@@ -87,7 +90,8 @@ Task<ShowResult> AdsSystem::ShowVideoRewarded(std::string sourceEvent, float max
 }
 
 Task<bool> AdsSystem::ShowVideoDryRun(AdType type, std::string sourceEvent) {
-    co_return co_await ShowVideo(type, sourceEvent, 0, false, true) != ShowResult::Failed;
+    const auto show = ShowVideo(type, sourceEvent, 0, /*bypassSafeguards=*/false, /*dryRun=*/true);
+    co_return co_await show != ShowResult::Failed;
 }
 
 Task<bool> AdsSystem::IsRewardedVideoAvailable() {
@@ -137,8 +141,8 @@ void AdsSystem::InitBannerAds() {
 bool AdsSystem::ShowBanner(const std::string& sourceEvent) {
     DebugX::Log("ShowBanner()");
     try {
-        if (!AllowedToShowAdNow(AdType::Banner, sourceEvent, false) || !ads()->ShowBanner(sourceEvent))
-            return false;
+        if (!AllowedToShowAdNow(AdType::Banner, sourceEvent, /*dryRun=*/false)) return false;
+        if (!ads()->ShowBanner(sourceEvent)) return false;
     } catch (const std::exception& failure) {
         // A level asks for the banner while it loads, and must go on loading.
         VantrelAnalytics::Exception("AdsStstem.ShowBanner", failure);
@@ -152,7 +156,7 @@ void AdsSystem::HideBanner(bool destory) {
     if (!ads()) return;
     DebugX::Log("AdsSystem.HideBanner()");
     const bool destroy =
-        destory || !AllowedToShowAdsForTheRestOfTheSession(AdType::Banner, "hide_banner", true);
+        destory || !AllowedToShowAdsForTheRestOfTheSession(AdType::Banner, "hide_banner", /*dryRun=*/true);
     // Every adapter of the run, since the banner may be that of an ad source that has been replaced.
     if (ISAds::Instance) ISAds::Instance->HideBanner(destroy);
     if (FBAds::Instance) FBAds::Instance->HideBanner(destroy);

@@ -32,9 +32,8 @@ public:
     /// Starts the networks, once.
     void Init();
 
-    /// Shows a video under the busy overlay; never throws. An interstitial that is not ready fails at once,
-    /// but is still shown if it loads within `maxDelay` seconds. A dry run only tells whether it would be
-    /// shown.
+    /// Shows a video under the busy overlay; never throws. A dry run only tells whether it would be shown.
+    /// An interstitial that is not ready fails at once, but still shows if it loads in `maxDelay` seconds.
     Task<ShowResult> ShowVideo(AdType type, std::string sourceEvent, float maxDelay = 0,
                                bool bypassSafeguards = false, bool dryRun = false);
     Task<ShowResult> ShowVideoInterstitial(std::string sourceEvent, float maxDelay = 0);
@@ -74,8 +73,7 @@ public:
     /// A dry run's refusal is only logged.
     void Report_NoShow(AdType type, const std::string& sourceEvent, const std::string& reason, bool dryRun);
 
-    /// Seconds that must lie between a video and the next interstitial. Throws when a cooldown text is no
-    /// number.
+    /// Seconds from a video to the next interstitial; throws when a cooldown text is no number.
     float GetCooldown() const;
     /// "f" is f seconds; "a_b" is a seconds on level 1 and one less on each later level, down to b.
     static float GetCooldownFrom(const std::string& cd);
@@ -124,6 +122,7 @@ protected:
     void SingletonAwake() override;
 
 private:
+    void BeforeShowCallback() const { OnVideoAdAboutToShow.Raise(); }
     void CountVideo(AdType type);
     void UpdateExternalStats();
     Task<> PollRewardedAdReady();

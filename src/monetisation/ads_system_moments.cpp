@@ -14,8 +14,9 @@ void AdsSystem::App_Open() {
 }
 
 void AdsSystem::App_Resume() {
-    if (!RCBase::conf().ads_show_video_on_app_resume || ads()->IsVideoPlaying() || Platform::IsEditor())
+    if (!RCBase::conf().ads_show_video_on_app_resume || ads()->IsVideoPlaying() || Platform::IsEditor()) {
         return;
+    }
     // Coming back from the store's sheet or the rating dialog is a resume too.
     if (const BaseUISystem* ui = BaseUISystem::TryInstance(); ui && ui->IsBusy()) return;
     ShowVideoInterstitial("App_Resume").Forget();
@@ -37,8 +38,9 @@ void AdsSystem::Level_Load(int) {
 
 void AdsSystem::Level_Ready(bool show_ads) {
     UpdateExternalStats();
-    if (show_ads || RCBase::conf().ads_show_video_on_level_ready)
+    if (show_ads || RCBase::conf().ads_show_video_on_level_ready) {
         ShowVideoInterstitial("Level_Ready").Forget();
+    }
 }
 
 void AdsSystem::Level_Start() {

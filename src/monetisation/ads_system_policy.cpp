@@ -32,13 +32,15 @@ const char* SwitchedOff(AdType type) {
     const ConfigBase& conf = RCBase::conf();
     if (!conf.ads_enabled) return "Not showing any ads as ads_enabled=false";
     if (IsVideo(type) && !conf.ads_show_video_ads) return "Not showing video ad as ads_show_video_ads=false";
-    if (type == VideoRewarded && !conf.ads_show_rewarded)
+    if (type == VideoRewarded && !conf.ads_show_rewarded) {
         return "Not showing rewarded video ad as they are disabled";
+    }
     if (type == VideoInterstitial && !conf.ads_show_interstitial) {
         return "Not showing interstitial video ad as they are disabled";
     }
-    if (type == Banner && !conf.ads_show_banner_ads)
+    if (type == Banner && !conf.ads_show_banner_ads) {
         return "Not showing video ad as ads_show_banner_ads=false";
+    }
     return nullptr;
 }
 

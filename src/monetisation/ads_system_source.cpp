@@ -24,7 +24,7 @@ namespace {
 
 template <class Adapter>
 std::shared_ptr<BaseAds> TheAdapter() {
-    if (!Adapter::Instance) Adapter::Instance = std::make_shared<Adapter>(false);
+    if (!Adapter::Instance) Adapter::Instance = std::make_shared<Adapter>(/*isTestMode=*/false);
     return Adapter::Instance;
 }
 
@@ -50,8 +50,9 @@ std::shared_ptr<BaseAds> AdsSystem::InstantiateActualAdSystem(const std::string&
 }
 
 std::shared_ptr<IAds> AdsSystem::InstantiateMetaAdSystem(const std::string& sysName) const {
-    if (const auto mode = MetaAds::ModeOf(sysName))
+    if (const auto mode = MetaAds::ModeOf(sysName)) {
         return std::make_shared<MetaAds>(TestMode, sysName, *mode);
+    }
     const std::shared_ptr<BaseAds> adapter = InstantiateActualAdSystem(sysName);
     adapter->RequireInterstitialPlacement(AdPlacement::Single);
     return adapter;

@@ -63,8 +63,9 @@ bool IAPSystem::IsInitialized() {
 
 Task<> IAPSystem::WaitForInit() {
     const float deadline = Time::UnscaledNow() + RCBase::conf().iap_wait_for_init;
-    while (!IsInitialized() && Time::UnscaledNow() < deadline)
+    while (!IsInitialized() && Time::UnscaledNow() < deadline) {
         co_await AsyncUtils::DelayRealtimeMs(kInitPollMs);
+    }
 }
 
 Task<IAPSystem::PurchaseError> IAPSystem::Buy(std::string source, std::string productName) {
@@ -115,8 +116,9 @@ Task<bool> IAPSystem::RestorePurchases() {
 }
 
 void IAPSystem::SetMarkedAsPurchased(const std::string& productName) {
-    if (const StoreProduct* product = FindProduct(productName))
+    if (const StoreProduct* product = FindProduct(productName)) {
         InfraState::Instance().PurchasedIAPs.SetValue(product->id, true);
+    }
 }
 
 bool IAPSystem::GetIsMarkedAsPurchased(const std::string& productName) const {
@@ -193,8 +195,9 @@ bool IAPSystem::IsBeingBought(const StoreProduct& product) const {
 }
 
 void IAPSystem::EndPurchase(const PurchaseError& response) {
-    if (const auto purchase = std::exchange(purchaseTask_, std::nullopt))
+    if (const auto purchase = std::exchange(purchaseTask_, std::nullopt)) {
         purchase->response.SetResult(response);
+    }
 }
 
 IAPProductData IAPSystem::GetAIPProductData(const StoreProduct* p, const PurchaseError& error) const {

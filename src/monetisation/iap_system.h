@@ -16,6 +16,7 @@ struct StoreProduct;
 /// purchase and one restore may be in flight at a time; each holds the busy overlay.
 class IAPSystem final : public SingletonDontDestroy<IAPSystem> {
 public:
+    using IAPProductData = ::IAPProductData;
     /// Nothing when the purchase succeeded, else the reason why not.
     using PurchaseError = std::optional<std::string>;
 

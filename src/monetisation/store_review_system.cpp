@@ -18,7 +18,7 @@
 #include "foundation/state/vantrel_prefs.h"
 #include "foundation/storage/json_optional.h"
 #include "monetisation/ads_system.h"
-#include "platform/number_text.h"
+#include "services/analytics/bag_value.h"
 #include "services/analytics/vantrel_analytics.h"
 #include "services/lifecycle/game_central.h"
 #include "ui/screens/busy_marker.h"
@@ -58,8 +58,9 @@ void ReportEnoughWins(int wins) {
 std::string EnjoyQuestion(const std::string& style) {
     if (style == "rate") return "Would you like to rate this game?";
     if (style == "enjoy") return "Are you enjoying " + AppInfo::game_name + "?";
-    if (style == "devs")
+    if (style == "devs") {
         return "We are 2 passionate developers. You would help us a lot by rating this game :)";
+    }
     return "";
 }
 
@@ -130,8 +131,9 @@ bool StoreReviewSystem::CheckReasonWhyWeArentAllowedToShowRatingRequest() const 
 bool StoreReviewSystem::CheckIfConditionsAreRipeToAskForRatingNow() const {
     const ConfigBase& conf = RCBase::conf();
     const float sinceRequestSec = GameScreenSec() - lastRatingRequestGameScreenTime_.Value();
-    if (conf.rating_gametime_interval_mn > 0 && sinceRequestSec >= conf.rating_gametime_interval_mn * 60)
+    if (conf.rating_gametime_interval_mn > 0 && sinceRequestSec >= conf.rating_gametime_interval_mn * 60) {
         return true;
+    }
     if (conf.rating_level_minimum <= 0 || conf.rating_level_interval <= 0) return false;
     const int level = InfraState::Instance().ActiveLevelNumFlat.Value();
     return (level - conf.rating_level_minimum) % conf.rating_level_interval == 0;
@@ -216,13 +218,12 @@ Task<bool> StoreReviewSystem::RunRatingDialog() {
     while (!lastOurDialog_ && StoreReviewSdk::Instance().IsDialogOnScreen()) {
         co_await AsyncUtils::DelayRealtimeMs(kDialogPollMs);
     }
-    VantrelAnalytics::Info(
-        "store_rating.dialog_closed",
-        {{"stars", OrNull(lastStars_)},
-         {"action", lastUserAction_ ? ToString(*lastUserAction_) : "unknown"},
-         {"our_dialog", lastOurDialog_},
-         {"duration", NumberText::Widen(Time::UnscaledNow() - start)},
-         {"duration_req_rating", NumberText::Widen(Time::UnscaledNow() - startRequestRating_)}});
+    VantrelAnalytics::Info("store_rating.dialog_closed",
+                           {{"stars", OrNull(lastStars_)},
+                            {"action", lastUserAction_ ? ToString(*lastUserAction_) : "unknown"},
+                            {"our_dialog", lastOurDialog_},
+                            {"duration", BagValue(Time::UnscaledNow() - start)},
+                            {"duration_req_rating", BagValue(Time::UnscaledNow() - startRequestRating_)}});
     co_return UserChoseToRateThisSession;
 }
 

@@ -49,7 +49,7 @@ TEST_P(RotationTest, EachRequestGoesToTheRightNetworkAndADryRunMovesNothing) {
         if (!Ads().ShowVideoInterstitial("test").IsDone()) SkipVideo();
     }
     std::vector<std::string> served;
-    for (const Json& show : Events("ads.request_show")) {
+    for (const Json& show : Bags("ads.request_show")) {
         if (show["type"] == "Banner") continue;
         EXPECT_EQ(show["adsystem"], GetParam().source);
         served.push_back(show["serving_adsystem"].get<std::string>() + " " +
@@ -90,7 +90,7 @@ TEST_F(AdSourceTest, ACountryPicksAnAllowedSourceThatTakesOverOnceItIsReady) {
         SkipVideo();
         EXPECT_EQ(Ads().GetAdSource(), picked);
     }
-    EXPECT_THAT(Events("ads.finish", "serving_adsystem"), ElementsAre("ISAds", "FBAds"));
+    EXPECT_THAT(BagValues("ads.finish", "serving_adsystem"), ElementsAre("ISAds", "FBAds"));
 }
 
 TEST_F(AdSourceTest, TheBannerGoesWithNoAdsEvenAfterItsSourceWasReplaced) {
@@ -106,9 +106,21 @@ TEST_F(AdSourceTest, TheBannerGoesWithNoAdsEvenAfterItsSourceWasReplaced) {
     EXPECT_FALSE(Shown("Test banner"));
 }
 
+TEST_F(AdSourceTest, TheBannerGoesWithNoAdsEvenAfterTheChainHasRotated) {
+    Begin({{"ads_source", "RR_IF"}});
+    ASSERT_TRUE(Ads().ShowBanner("test"));
+    Ads().ShowVideoInterstitial("test").Forget();
+    SkipVideo();
+    ASSERT_TRUE(Shown("Test banner"));
+
+    Ads().DisableAdsForever();
+    EXPECT_FALSE(Shown("Test banner"));
+    EXPECT_FALSE(Ads().IsBannerShowing());
+}
+
 TEST_F(AdSourceTest, APlacementWithoutAnAdUnitIsWarnedAbout) {
     Begin({{"ads_source", "MD_FI"}});
-    EXPECT_THAT(Events("missing_adunit"), SizeIs(1));
+    EXPECT_THAT(Bags("missing_adunit"), SizeIs(1));
     EXPECT_FALSE(Ads().IsInterstitialAdReadyDontUse());
 }
 

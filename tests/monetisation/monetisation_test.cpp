@@ -34,18 +34,3 @@ void MonetisationTest::Choose(std::string_view button) {
     Actions::Click(button);
     RunFrames(2);
 }
-
-std::vector<Json> MonetisationTest::Events(std::string_view name) {
-    std::vector<Json> bags;
-    for (const auto& beacon : BeaconSender::QueuedBeacons()) {
-        if (beacon.event == name)
-            bags.push_back(Json::parse(beacon.data, nullptr, /*allow_exceptions=*/false));
-    }
-    return bags;
-}
-
-std::vector<Json> MonetisationTest::Events(std::string_view name, const std::string& key) {
-    std::vector<Json> values;
-    for (const Json& bag : Events(name)) values.push_back(bag.at(key));
-    return values;
-}

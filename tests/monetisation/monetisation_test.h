@@ -1,8 +1,6 @@
 #pragma once
 
-#include <string>
 #include <string_view>
-#include <vector>
 
 #include "config/rc_base.h"
 #include "driver/actions.h"
@@ -11,7 +9,7 @@
 #include "foundation/state/infra_state.h"
 #include "monetisation/ads_system.h"
 #include "platform/launch_settings.h"
-#include "services/analytics/beacon_sender.h"
+#include "support/analytics_events.h"
 #include "support/level_test.h"
 #include "ui/screens/base_ui_system.h"
 
@@ -21,8 +19,7 @@ protected:
     /// Starts the engine, so that a test can set launch settings and install SDKs before `Begin`.
     MonetisationTest() { StartEngine(); }
 
-    /// Starts the game with ads on and every interstitial rule out of the way, unless `config` says
-    /// otherwise.
+    /// Starts the game with ads on and every interstitial rule out of the way, unless `config` sets it.
     void Begin(const Json& config = Json::object());
     /// The same with the built-in rules, on `levels` copies of a level that one dash to the right wins.
     void BeginWithBuiltInRules(int levels, const Json& config = Json::object());
@@ -42,10 +39,6 @@ protected:
 
     static bool Shown(std::string_view nameOrText) { return CanvasQuery::Find(nameOrText).has_value(); }
     static bool Busy() { return BaseUISystem::Instance().IsBusy(); }
-    /// The bags of the analytics events of that name so far.
-    static std::vector<Json> Events(std::string_view name);
-    /// One property of each of them.
-    static std::vector<Json> Events(std::string_view name, const std::string& key);
 
     static AdsSystem& Ads() { return AdsSystem::instance(); }
     static ConfigBase& Conf() { return RCBase::conf(); }

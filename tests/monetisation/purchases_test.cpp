@@ -1,5 +1,6 @@
 #include "content/store_catalogue.h"
 #include "engine/canvas/button.h"
+#include "engine/core/time.h"
 #include "engine/scene/scene.h"
 #include "monetisation/iap_system.h"
 #include "monetisation_test.h"
@@ -36,8 +37,8 @@ TEST_F(PurchasesTest, NoAdsEndsBannersAndInterstitialsButNotRewards) {
 
     EXPECT_EQ(Outcome(purchase), std::nullopt);
     EXPECT_FALSE(Busy());
-    EXPECT_THAT(Events("iap.buy_success", "name"), ElementsAre("NoAds_p2"));
-    EXPECT_THAT(Events("iap.buy_success", "storeName"), ElementsAre("shop"));
+    EXPECT_THAT(BagValues("iap.buy_success", "name"), ElementsAre("NoAds_p2"));
+    EXPECT_THAT(BagValues("iap.buy_success", "storeName"), ElementsAre("shop"));
     EXPECT_TRUE(Iap().NoAdsMarkedAsPurchased());
     EXPECT_TRUE(Infra().DisableAds.Value());
     EXPECT_FALSE(Shown("Test banner"));
@@ -46,7 +47,7 @@ TEST_F(PurchasesTest, NoAdsEndsBannersAndInterstitialsButNotRewards) {
 
     EXPECT_EQ(Iap().BuyNoAdsFullExperience("shop").Result(), std::nullopt);
     Actions::Until("Already Purchased");
-    EXPECT_THAT(Events("iap.buy_start"), SizeIs(1));
+    EXPECT_THAT(Bags("iap.buy_start"), SizeIs(1));
 }
 
 TEST_F(PurchasesTest, ACancelledOrFailedPurchaseChangesNothing) {
@@ -55,7 +56,7 @@ TEST_F(PurchasesTest, ACancelledOrFailedPurchaseChangesNothing) {
     Choose("Cancel");
     EXPECT_EQ(Outcome(cancelled), "UserCancelled");
     EXPECT_FALSE(Shown("OkBtn"));
-    EXPECT_THAT(Events("iap.buy_user_cancel"), SizeIs(1));
+    EXPECT_THAT(Bags("iap.buy_user_cancel"), SizeIs(1));
 
     LaunchSettings::Set("store_fault", "show_error");
     EXPECT_EQ(Outcome(Iap().BuyNoAdsFullExperience("shop")), "PurchasingUnavailable");
@@ -106,10 +107,26 @@ TEST_F(PurchasesTest, ALateDeliveryDoesNotCompleteThePurchaseOfAnotherProduct) {
     store.PurchaseCompleted.Raise(*store.GetProductByName(StoreCatalogue::kDoubleCoins));
     EXPECT_FALSE(purchase.IsDone());
     EXPECT_TRUE(Iap().GetIsMarkedAsPurchased(StoreCatalogue::kDoubleCoins));
-    EXPECT_THAT(Events("iap.buy_success"), IsEmpty());
+    EXPECT_THAT(Bags("iap.buy_success"), IsEmpty());
 
     Choose("Cancel");
     EXPECT_EQ(Outcome(purchase), "UserCancelled");
+}
+
+TEST_F(PurchasesTest, APaidProductIsDeliveredWhateverHappensToItsReportOrTheCatalogue) {
+    Begin();
+    Time::SetScale(0);
+    auto& catalogue = StoreSdk::Instance().catalogue;
+    for (StoreProduct& product : catalogue) product.price = "free";
+    const auto purchase = Iap().BuyFullExperience("shop", StoreCatalogue::kDoubleCoins);
+    Actions::Until("StoreBuyBtn");
+    catalogue = StoreCatalogue::Products();
+    Choose("Buy");
+
+    EXPECT_EQ(Outcome(purchase), std::nullopt);
+    EXPECT_THAT(Bags("ex.iap.price"), SizeIs(1));
+    EXPECT_TRUE(Iap().GetIsMarkedAsPurchased(StoreCatalogue::kDoubleCoins));
+    EXPECT_FALSE(Busy());
 }
 
 TEST_F(PurchasesTest, AStoreThatNeverStartsFailsAfterItsWaitAndFreesTheScreen) {

@@ -50,7 +50,7 @@ TEST_F(RatingTest, QuickWinsAskOnceASessionAndWithoutTheEnjoyQuestion) {
     EXPECT_FALSE(Outcome(rated));
     EXPECT_FALSE(Busy());
     EXPECT_FALSE(Rating().RatingDialogOpen());
-    EXPECT_THAT(Events("store_rating.dialog_closed", "action"), ElementsAre("Postpone"));
+    EXPECT_THAT(BagValues("store_rating.dialog_closed", "action"), ElementsAre("Postpone"));
     EXPECT_EQ(WinsUntilDue(), 0);
 }
 
@@ -81,8 +81,8 @@ TEST_F(RatingTest, AYesToTheEnjoyQuestionLeadsToTheDialogAndARatingEndsTheAsking
     EXPECT_TRUE(Outcome(rated));
 
     EXPECT_FALSE(Outcome(Force()));
-    EXPECT_THAT(Events("store_rating.blocked"), SizeIs(1));
-    EXPECT_THAT(Events("store_rating.ask_first_show"), SizeIs(1));
+    EXPECT_THAT(Bags("store_rating.blocked"), SizeIs(1));
+    EXPECT_THAT(Bags("store_rating.ask_first_show"), SizeIs(1));
 }
 
 TEST_F(RatingTest, ANoToTheEnjoyQuestionStopsAllAsking) {
@@ -109,5 +109,5 @@ TEST_F(RatingTest, ADialogThatNeverAppearsFreesTheScreen) {
     BeginWithRules(Json::object());
     EXPECT_FALSE(Outcome(Force()));
     EXPECT_FALSE(Busy());
-    EXPECT_THAT(Events("store_rating.dialog_closed", "action"), ElementsAre("unknown"));
+    EXPECT_THAT(BagValues("store_rating.dialog_closed", "action"), ElementsAre("unknown"));
 }

@@ -57,7 +57,7 @@ TEST_F(ShowPolicyTest, RefusalsComeInTheirOrderAndHitOnlyTheirTypes) {
         EXPECT_EQ(Ads().AllowedToShowAdNow(Banner, "test", true), rule.bannerAllowed);
         EXPECT_EQ(Ads().AllowedToShowAdNow(VideoRewarded, "test", true), rule.rewardedAllowed);
         if (!rule.reason.empty()) reported.emplace_back(rule.reason);
-        EXPECT_EQ(Events("ads.no_show", "reason"), reported);
+        EXPECT_EQ(BagValues("ads.no_show", "reason"), reported);
         rule.lift();
     }
     EXPECT_TRUE(Ads().AllowedToShowAdNow(VideoInterstitial, "test", false));
@@ -88,7 +88,7 @@ TEST_F(ShowPolicyTest, CooldownsFollowTheLevelTheLastVideoAndTheOverride) {
     Ads().SetCooldownOverride(1001);
     Ads().SetCooldownOverride(5);
     EXPECT_FALSE(Ads().ShowBanner("test"));
-    EXPECT_THAT(Events("ads.no_show", "reason"), ElementsAre("temp_disabled"));
+    EXPECT_THAT(BagValues("ads.no_show", "reason"), ElementsAre("temp_disabled"));
 }
 
 TEST_F(ShowPolicyTest, APauseEndsWithItsTimeOrWithTheSession) {
@@ -107,10 +107,10 @@ TEST_F(ShowPolicyTest, APauseEndsWithItsTimeOrWithTheSession) {
 
 TEST_F(ShowPolicyTest, AnUnreadableCooldownRefusesTheAdAndTheLevelStillLoads) {
     Begin({{"ads_video_min_cooldown_sec", "soon"}});
-    EXPECT_THAT(Events("ex.AdsStstem.ShowBanner"), SizeIs(1));
-    EXPECT_THAT(Events("ex.Game_LevelStart"), IsEmpty());
+    EXPECT_THAT(Bags("ex.AdsStstem.ShowBanner"), SizeIs(1));
+    EXPECT_THAT(Bags("ex.Game_LevelStart"), IsEmpty());
     EXPECT_EQ(Ads().ShowVideoInterstitial("test").Result(), ShowResult::Failed);
-    EXPECT_THAT(Events("ex.AdsStstem.ShowVideo"), SizeIs(1));
+    EXPECT_THAT(Bags("ex.AdsStstem.ShowVideo"), SizeIs(1));
 }
 
 TEST_F(ShowPolicyTest, BypassingShowsARefusedAdAndStillReportsTheRefusal) {
@@ -118,7 +118,7 @@ TEST_F(ShowPolicyTest, BypassingShowsARefusedAdAndStillReportsTheRefusal) {
     const auto show = Ads().ShowVideo(VideoInterstitial, "admin", 0, true);
     WatchVideo();
     EXPECT_EQ(Outcome(show), ShowResult::Finished);
-    EXPECT_THAT(Events("ads.no_show", "reason"), ElementsAre("min_level"));
+    EXPECT_THAT(BagValues("ads.no_show", "reason"), ElementsAre("min_level"));
 }
 
 TEST_F(ShowPolicyTest, WithAdsOffEvenBypassingFailsQuietly) {
@@ -126,7 +126,7 @@ TEST_F(ShowPolicyTest, WithAdsOffEvenBypassingFailsQuietly) {
     EXPECT_EQ(Ads().ShowVideo(VideoInterstitial, "admin", 0, true).Result(), ShowResult::Failed);
     EXPECT_FALSE(Ads().ShowBanner("admin"));
     Ads().DisableAdsForever();
-    EXPECT_THAT(Events("ex.AdsStstem.ShowVideo"), IsEmpty());
+    EXPECT_THAT(Bags("ex.AdsStstem.ShowVideo"), IsEmpty());
 }
 
 TEST_F(ShowPolicyTest, TheBuiltInRulesSpareFiveLevelsAndLeaveThreeMinutesBetweenInterstitials) {

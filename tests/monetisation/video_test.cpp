@@ -49,7 +49,7 @@ TEST_P(NetworkTest, OnlyAVideoWatchedToItsEndIsRewardedTimeAfterTime) {
     }
     EXPECT_EQ(Ads().InterstitialViewsThisSession(), 0);
     EXPECT_EQ(Infra().WinCountSinceLastAd.Value(), 0);
-    EXPECT_THAT(Events("ads.finish", "sourceEvent"), testing::AllOf(SizeIs(5), testing::Each("revive")));
+    EXPECT_THAT(BagValues("ads.finish", "sourceEvent"), testing::AllOf(SizeIs(5), testing::Each("revive")));
 }
 
 TEST_P(NetworkTest, AnInterstitialRefusesASecondOneAndIsReloadedAfterItsClose) {
@@ -60,9 +60,9 @@ TEST_P(NetworkTest, AnInterstitialRefusesASecondOneAndIsReloadedAfterItsClose) {
         SkipVideo();
         EXPECT_EQ(Outcome(show), ShowResult::Finished);
     }
-    EXPECT_THAT(Events("ads.overlapping", "overlap_source"), ElementsAre("state", "state"));
-    EXPECT_THAT(Events("ads.finish", "ad_num"), ElementsAre(0, 1));
-    EXPECT_THAT(Events("ads.finish", "level_num"), ElementsAre(1, 1));
+    EXPECT_THAT(BagValues("ads.overlapping", "overlap_source"), ElementsAre("state", "state"));
+    EXPECT_THAT(BagValues("ads.finish", "ad_num"), ElementsAre(0, 1));
+    EXPECT_THAT(BagValues("ads.finish", "level_num"), ElementsAre(1, 1));
 }
 
 TEST_P(NetworkTest, AShowErrorGrantsNothingAndFreesTheScreen) {
@@ -70,7 +70,7 @@ TEST_P(NetworkTest, AShowErrorGrantsNothingAndFreesTheScreen) {
     EXPECT_FALSE(Outcome(AskForReward()));
     EXPECT_EQ(Outcome(Ads().ShowVideoInterstitial("test")), ShowResult::Failed);
     EXPECT_FALSE(Busy());
-    EXPECT_THAT(Events("ads.error"), SizeIs(2));
+    EXPECT_THAT(Bags("ads.error"), SizeIs(2));
     EXPECT_EQ(Ads().AdViewCount(), 0);
 }
 
@@ -79,7 +79,7 @@ TEST_P(NetworkTest, WithoutFillNothingIsOnOfferButTheNetworkHasAnswered) {
     EXPECT_FALSE(Ads().IsRewardedVideoAvailable().Result());
     EXPECT_FALSE(AskForReward().Result());
     RunSeconds(6);
-    EXPECT_THAT(Events("ads.no_response"), IsEmpty());
+    EXPECT_THAT(Bags("ads.no_response"), IsEmpty());
 }
 
 TEST_P(NetworkTest, ANetworkThatNeverStartsIsReportedAndBlocksNothing) {
@@ -87,7 +87,7 @@ TEST_P(NetworkTest, ANetworkThatNeverStartsIsReportedAndBlocksNothing) {
     EXPECT_FALSE(AskForReward().Result());
     EXPECT_FALSE(Busy());
     RunSeconds(6);
-    EXPECT_THAT(Events("ads.no_response"), SizeIs(1));
+    EXPECT_THAT(Bags("ads.no_response"), SizeIs(1));
 }
 
 using VideoTest = MonetisationTest;
@@ -97,7 +97,7 @@ TEST_F(VideoTest, WithTheBuiltInSettingsTheNextRewardIsOnOfferAsSoonAsOneEnds) {
     const Task<bool> onOffer = WatchAndAskAgain();
     WatchVideo();
     EXPECT_TRUE(Outcome(onOffer));
-    EXPECT_THAT(Events("ads.overlapping"), IsEmpty());
+    EXPECT_THAT(Bags("ads.overlapping"), IsEmpty());
 }
 
 TEST_F(VideoTest, OfflineARewardIsRefusedWithAnAlert) {
@@ -115,7 +115,7 @@ TEST_F(VideoTest, AThrowDuringAShowLeavesTheNextShowPossible) {
         Ads().OnVideoAdAboutToShow.Subscribe(*this, [] { throw std::runtime_error("boom"); });
     EXPECT_FALSE(AskForReward().Result());
     EXPECT_FALSE(Busy());
-    EXPECT_THAT(Events("ex.AdsStstem.ShowVideo"), SizeIs(1));
+    EXPECT_THAT(Bags("ex.AdsStstem.ShowVideo"), SizeIs(1));
 
     faulty.Unsubscribe();
     const Task<bool> granted = AskForReward();
@@ -143,8 +143,8 @@ TEST_F(VideoTest, ADelayedInterstitialIsShownOnlyIfItLoadsInTime) {
     loadAfter(12);
     loadAfter(0);
     EXPECT_FALSE(Shown("TestAd"));
-    EXPECT_THAT(Events("ads.show_delayed"), SizeIs(1));
-    EXPECT_THAT(Events("ads.not_ready_after_delay"), SizeIs(1));
+    EXPECT_THAT(Bags("ads.show_delayed"), SizeIs(1));
+    EXPECT_THAT(Bags("ads.not_ready_after_delay"), SizeIs(1));
 }
 
 TEST_F(VideoTest, ResumingShowsAnInterstitialUnlessTheScreenIsBusy) {
@@ -171,9 +171,11 @@ TEST_F(VideoTest, InDemandOnlyModeInterstitialsGoByInstanceAndOnlyRegularRewards
 TEST_F(VideoTest, NothingLoadsBeforeConsentAndThenTheRequestedBannerAppears) {
     Begin({{"privacy_system", true}});
     EXPECT_FALSE(Ads().ads()->IsVideoPlaying());
+    EXPECT_FALSE(Ads().IsBannerShowing());
+    EXPECT_FALSE(Ads().IsInterstitialAdReadyDontUse());
     EXPECT_FALSE(Ads().IsRewardedVideoAvailable().Result());
     EXPECT_FALSE(Shown("Test banner"));
-    EXPECT_THAT(Events("ads.ready"), IsEmpty());
+    EXPECT_THAT(Bags("ads.ready"), IsEmpty());
 
     Actions::Until("CloseBtn");
     RunSeconds(0.5);

@@ -1,10 +1,18 @@
 #include <thread>
 
+#include <fmt/format.h>
+
 #include "engine/core/time.h"
 #include "engine/engine.h"
+#include "foundation/bootstrap/app_info.h"
 #include "foundation/diagnostics/logging_service.h"
+#include "foundation/edition/v.h"
+#include "foundation/helpers/os_utils.h"
+#include "foundation/helpers/string_extensions.h"
+#include "platform/device.h"
 #include "platform/http.h"
 #include "platform/launch_settings.h"
+#include "services/analytics/beacon_sender.h"
 #include "services/analytics/vantrel_analytics.h"
 #include "services_test.h"
 
@@ -81,6 +89,46 @@ TEST_F(BeaconTest, ABatchHasTheWireFormat) {
     EXPECT_EQ(beacon["data"], R"({"b":"x","a":null})");
     EXPECT_EQ(beacon["meta"].dump(), R"({"level_num":0,"play_num":0})");
     EXPECT_EQ(Received("app.open").at(0)["data"], "{}");
+}
+
+TEST_F(BeaconTest, TheDebugBeaconIsOneRecordOfTextsInTheAddress) {
+    StartAndSettle();
+    V::SendDebugBeacon("a b/\u00e9", "warn");
+    const int64_t sentMs = Time::WallClockMs();
+    RunFrames(2);
+
+    using StringExtensions::EscapeUrl;
+    const OSUtils::OsData os = OSUtils::GetOsData();
+    const std::pair<const char*, std::string> members[] = {
+        {"env", "debug"},
+        {"module", "default"},
+        {"level", "warn"},
+        {"event", "a+b%2f%c3%a9"},
+        {"system", "quillomar"},
+        {"component", "game"},
+        {"module", "default"},
+        {"ua_name", OSUtils::RuntimePlatformName()},
+        {"ver", Device::kAppVersion},
+        {"hostname", EscapeUrl(AppInfo::hostname)},
+        {"os_name", EscapeUrl(os.name)},
+        {"os_major", EscapeUrl(os.majorVersion)},
+        {"run_id", EscapeUrl(AppInfo::run_id())},
+        {"time_ms", std::to_string(sentMs)},
+    };
+    std::string record;
+    for (const auto& [name, value] : members) {
+        record += fmt::format("{}%22{}%22%3a%22{}%22", record.empty() ? "" : "%2c", name, value);
+    }
+    EXPECT_EQ(server.Requests().back().method, "GET");
+    EXPECT_EQ(server.Requests().back().target, "/p1?__req=%7b" + record + "%7d");
+}
+
+TEST_F(BeaconTest, ABatchKeepsTheCommonsOfTheMomentItWasBuilt) {
+    StartAndSettle();
+    VantrelAnalytics::Info("probe");
+    BeaconSender::Commons().country = "FR";
+    RunFrames(5);
+    EXPECT_EQ(Batches().back()["common"]["country"], "XX");
 }
 
 TEST_F(BeaconTest, FailedBatchesAreSentAgainInOrder) {
@@ -164,6 +212,23 @@ TEST_F(BeaconTest, TheCloseEventLeavesAlsoBehindABatchInFlight) {
     Quit();
     EXPECT_THAT(Received("app.lose_focus"), SizeIs(1));
     EXPECT_THAT(Received("app.close"), SizeIs(1));
+}
+
+TEST_F(BeaconTest, AHangingServerDoesNotHoldTheExit) {
+    StartAndSettle({{"beacon_timeout_ms", 30000}});
+    server.Answer("/p1", {.fault = LoopbackServer::Fault::Hang});
+    VantrelAnalytics::Info("probe");
+    V::Quit("test");
+    // Unlike `RunFrames`, these frames do not wait for the network.
+    for (int frame = 0; frame < 60 && !Engine::IsQuitting(); ++frame) Engine::RunFrame();
+    EXPECT_TRUE(Engine::IsQuitting());
+
+    Quit();
+    const auto unsent = BeaconSender::QueuedBeacons();
+    ASSERT_THAT(unsent, Not(IsEmpty()));
+    EXPECT_EQ(unsent.front().event, "probe");
+    EXPECT_NE(unsent.front().transmit_num, 0);
+    EXPECT_EQ(unsent.front().failed_transmits, 0) << "The exit waited for the time-out";
 }
 
 TEST_F(ServicesTest, WithoutHostsNothingIsSentAndNothingFails) {

@@ -98,8 +98,9 @@ TEST_F(ExternalAnalyticsTest, TheRetentionDayOfAColdStartIsSent) {
 TEST_F(ExternalAnalyticsTest, AdViewsArePricedByCountryAndABadPriceListCostsNoAd) {
     StartWithConsent({{"ecpms", "US=12.5;;DE=4"}});
     InfraState::Instance().CountryCode.SetValue("DE");
-    for (int view = 0; view < 3; ++view)
+    for (int view = 0; view < 3; ++view) {
         VantrelAnalytics::Ads_RequestShow(AdType::VideoRewarded, {{"source", "s"}});
+    }
     EXPECT_EQ(Bags("ads.request_show")[0].dump(), R"({"source":"s","virtualValueUSD":0.004})");
     EXPECT_EQ(InfraState::Instance().LtvForAdViewsInCentsTracked.Value(), 1);
 

@@ -30,14 +30,6 @@ void ServicesTest::LiveIn(const std::string& country) {
     LaunchSettings::Set("country_host", server.Url());
 }
 
-std::vector<Json> ServicesTest::Bags(const std::string& event) {
-    std::vector<Json> bags;
-    for (const auto& beacon : BeaconSender::QueuedBeacons()) {
-        if (beacon.event == event) bags.push_back(Json::parse(beacon.data));
-    }
-    return bags;
-}
-
 std::vector<std::string> ServicesTest::KeysOf(const Json& object) {
     std::vector<std::string> keys;
     for (const auto& member : object.items()) keys.push_back(member.key());

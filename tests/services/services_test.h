@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "services/analytics/beacon_sender.h"
+#include "support/analytics_events.h"
 #include "support/app_test.h"
 #include "support/loopback_server.h"
 
@@ -17,8 +17,6 @@ protected:
     /// Lets the country lookup answer that code.
     void LiveIn(const std::string& country);
 
-    /// The bags of the waiting beacons with that name. Without an `events_host` they all wait.
-    static std::vector<Json> Bags(const std::string& event);
     static std::vector<std::string> KeysOf(const Json& object);
 
     LoopbackServer server;

@@ -4,7 +4,9 @@
 
 #include "config/geo_location_utils.h"
 #include "config/remote_config_base.h"
+#include "engine/async/scheduler.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/render/quality.h"
@@ -39,12 +41,13 @@ std::string ConfigUrl() {
            RemoteConfigBase::GetConfigOSName() + ".json";
 }
 
+/// A flush waits for every earlier one, so a dead server would hold the exit for a time-out each. What is
+/// still in flight after this short wait gets the platform's last second.
 Task<> FlushAndQuit() {
-    try {
-        co_await BeaconSender::Flush();
-    } catch (...) {
-        Log::Exception(std::current_exception());
-    }
+    constexpr float kLongestWaitSec = 0.25f;
+    const float deadline = Time::UnscaledNow() + kLongestWaitSec;
+    const Task<> flush = BeaconSender::Flush();
+    while (!flush.IsDone() && Time::UnscaledNow() < deadline) co_await NextFrame();
     Engine::Quit();
 }
 

@@ -10,8 +10,8 @@
 #include "engine/async/scheduler.h"
 #include "foundation/storage/json_optional.h"
 #include "foundation/time/time_utils.h"
-#include "platform/number_text.h"
 #include "platform/platform.h"
+#include "services/analytics/bag_value.h"
 #include "services/analytics/vantrel_analytics.h"
 
 using enum AdType;
@@ -59,8 +59,8 @@ bool BaseAds::IsReady(AdType type, AdPlacement placement) const {
 }
 
 float BaseAds::LastVideoEndTime() const {
-    return IsInitialized() ? std::max(StateOf(VideoInterstitial).end_time, StateOf(VideoRewarded).end_time)
-                           : 0;
+    if (!IsInitialized()) return 0;
+    return std::max(StateOf(VideoInterstitial).end_time, StateOf(VideoRewarded).end_time);
 }
 
 bool BaseAds::IsVideoPlaying() const {
@@ -145,7 +145,6 @@ Json BaseAds::GetEventData(AdType type, AdPlacement placement, const std::string
     if (!IsInitialized()) return {};
     const State& state = StateOf(type);
     const std::string& source = sourceEvent.empty() ? state.sourceEvent : sourceEvent;
-    const std::optional<float> playTime = GetPlayTime(state);
     const Json record = {{"adsystem", adsystem},
                          {"serving_adsystem", serving_adsystem},
                          {"type", ToString(type)},
@@ -153,7 +152,7 @@ Json BaseAds::GetEventData(AdType type, AdPlacement placement, const std::string
                          {"placement_id", OrNull(state.placement_id)},
                          {"sourceEvent", source.empty() ? "N/A" : source},
                          {"ad_num", state.ad_num},
-                         {"playTime", playTime ? Json(NumberText::Widen(*playTime)) : Json()}};
+                         {"playTime", BagValue(GetPlayTime(state))}};
     return VantrelAnalytics::MergeAll({externalStats_, extra, Abs_GetAdSystemCommonEventData(), record});
 }
 
@@ -243,6 +242,7 @@ void BaseAds::EndShow(AdType type, ShowResult result) {
     if (result != ShowResult::Failed) ++state.ad_num;
     state.is_showing = false;
     // Last, because the waiter resumes inside this call and may ask for the next ad at once.
-    if (const auto completion = std::exchange(state.completionTask, std::nullopt))
+    if (const auto completion = std::exchange(state.completionTask, std::nullopt)) {
         completion->SetResult(result);
+    }
 }

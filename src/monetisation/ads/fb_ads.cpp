@@ -55,13 +55,13 @@ void FBAds::Abs_DoInit() {
     if (Platform::IsEditor()) return;
     AdNetworkSdk::Instance().AddTestDevice(AppInfo::network_test_device_id);
     go_ = TessikitInfraServiceManager::Instance().GetObject();
-    if (RCBase::conf().ads_show_rewarded) PrepVideo(VideoRewarded, AdPlacement::Regular);
+    if (RCBase::conf().ads_show_rewarded) PrepRewarded(AdPlacement::Regular);
 }
 
 void FBAds::Abs_InterstitialPlacementRequired() {
     if (Platform::IsEditor() || !RCBase::conf().ads_show_interstitial) return;
     for (const AdPlacement placement : RequiredInterstitialPlacements()) {
-        if (!interstitialAds_.contains(placement)) PrepVideo(VideoInterstitial, placement);
+        if (!interstitialAds_.contains(placement)) PrepInterstitial(placement);
     }
 }
 
@@ -80,12 +80,21 @@ void FBAds::Abs_DoShowVideo(AdType type, AdPlacement placement) {
     }
 }
 
-void FBAds::PrepVideo(AdType type, AdPlacement placement) {
-    const std::string id = GetAdunitID(type, placement);
+void FBAds::PrepInterstitial(AdPlacement placement) {
+    const std::string id = GetAdunitID(VideoInterstitial, placement);
     if (id.empty()) return;
-    AdNetworkSdk& sdk = AdNetworkSdk::Instance();
-    NetworkAd& ad = type == VideoRewarded ? *(rewardedVideoAd_ = sdk.CreateRewardedVideo(id))
-                                          : *(interstitialAds_[placement] = sdk.CreateInterstitial(id));
+    interstitialAds_[placement] = AdNetworkSdk::Instance().CreateInterstitial(id);
+    Load(*interstitialAds_[placement], VideoInterstitial, placement, id);
+}
+
+void FBAds::PrepRewarded(AdPlacement placement) {
+    const std::string id = GetAdunitID(VideoRewarded, placement);
+    if (id.empty()) return;
+    rewardedVideoAd_ = AdNetworkSdk::Instance().CreateRewardedVideo(id);
+    Load(*rewardedVideoAd_, VideoRewarded, placement, id);
+}
+
+void FBAds::Load(NetworkAd& ad, AdType type, AdPlacement placement, const std::string& id) {
     ad.Register(*go_);
     ListenTo(ad, type, placement);
     MarkPlacementId(type, placement, id);
@@ -121,9 +130,11 @@ void FBAds::OnActivityDestroyed(AdType type, AdPlacement placement) {
 void FBAds::ReplaceShownVideo(AdType type, AdPlacement placement, ShowResult result) {
     if (type == VideoRewarded) {
         rewardedVideoAd_.reset();
+        Base_AdFinishedAndClosed(type, result);
+        PrepRewarded(GetLastPlacement(type));
     } else {
         interstitialAds_.erase(placement);
+        Base_AdFinishedAndClosed(type, result);
+        PrepInterstitial(placement);
     }
-    Base_AdFinishedAndClosed(type, result);
-    PrepVideo(type, type == VideoRewarded ? GetLastPlacement(type) : placement);
 }

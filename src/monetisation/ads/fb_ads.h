@@ -31,7 +31,9 @@ private:
     Json Abs_GetAdSystemCommonEventData() const override { return {}; }
     void Abs_InitBannerAds() override {}
 
-    void PrepVideo(AdType type, AdPlacement placement);
+    void PrepInterstitial(AdPlacement placement);
+    void PrepRewarded(AdPlacement placement);
+    void Load(NetworkAd& ad, AdType type, AdPlacement placement, const std::string& id);
     void ListenTo(NetworkAd& ad, AdType type, AdPlacement placement);
     void OnActivityDestroyed(AdType type, AdPlacement placement);
     void ReplaceShownVideo(AdType type, AdPlacement placement, ShowResult result);

@@ -22,9 +22,8 @@ public:
 
     virtual void Init() = 0;
 
-    /// Finishes when the video has closed or failed. An interstitial that is not ready fails at once, but is
-    /// still shown if it loads within `maxDelay` seconds. A dry run gives `Finished` for a video that is
-    /// ready.
+    /// Finishes when the video has closed or failed. A dry run gives `Finished` for a video that is ready.
+    /// An interstitial that is not ready fails at once, but still shows if it loads in `maxDelay` seconds.
     virtual Task<ShowResult> ShowVideo(AdType type, std::optional<AdPlacement> placement,
                                        std::string sourceEvent, float maxDelay,
                                        std::function<void()> callbackBeforeShow, bool dryRun) = 0;
@@ -34,8 +33,7 @@ public:
     /// Properties that every ad event carries.
     virtual const Json& ExternalStats() const = 0;
     virtual void SetExternalStats(const Json& stats) = 0;
-    /// The property bag of an ad event; null before `Init`. Without `sourceEvent` it names the last
-    /// request's.
+    /// The property bag of an ad event; null before `Init`. `sourceEvent` defaults to the last request's.
     virtual Json GetEventData(AdType type, AdPlacement placement, const std::string& sourceEvent = {},
                               const Json& extra = {}) const = 0;
 

@@ -26,7 +26,7 @@ MediationSdk& Agent() {
     return MediationSdk::Instance();
 }
 
-bool DemandOnly() {
+bool demandOnly() {
     return InfraState::Instance().ISDemandOnly.Value();
 }
 
@@ -56,7 +56,7 @@ std::optional<std::string> ISAds::GetAdunitID(AdType type, AdPlacement placement
         OSUtils::IsIos() ? AppInfo::mediation_adUnits_ios : AppInfo::mediation_adUnits_android;
     if (type == VideoRewarded && placement == AdPlacement::Regular) return units.rewarded;
     if (type != VideoInterstitial) return std::nullopt;
-    if (!DemandOnly()) return InterstitialName(units, placement);
+    if (!demandOnly()) return InterstitialName(units, placement);
     if (placement == AdPlacement::Regular || placement == AdPlacement::Single) return kDefaultInstanceId;
     if (placement == AdPlacement::MediationRoot) return units.demand_only_mediation_root;
     return std::nullopt;
@@ -66,7 +66,6 @@ void ISAds::OnApplicationPause(bool pauseStatus) {
     Agent().OnApplicationPause(pauseStatus);
 }
 
-/// Subscribes a handler that takes the event's arguments.
 template <class... Args, class Handler>
 void ISAds::Listen(Event<Args...>& event, Handler handler) {
     event.Subscribe(*this, [handler](Args... args) { RunHandler("isads", [&] { handler(args...); }); });
@@ -76,7 +75,7 @@ void ISAds::Abs_DoInit() {
     const std::string appKey = GetAppKey();
     if (PrivacySystem::ConsentStatus().Value() == ConsentState::Granted) Agent().SetConsent(true);
     Agent().SetUserId(AppInfo::hostname);
-    if (DemandOnly()) {
+    if (demandOnly()) {
         Agent().InitDemandOnly(appKey, {});
     } else {
         Agent().Init(appKey);
@@ -120,9 +119,10 @@ void ISAds::Abs_DoHideBanner(bool destroy) {
 }
 
 bool ISAds::Abs_IsReadyInAdSystem(AdType type, AdPlacement placement) const {
-    if (DemandOnly()) {
-        if (type == VideoRewarded)
+    if (demandOnly()) {
+        if (type == VideoRewarded) {
             return Agent().IsDemandOnlyRewardedVideoAvailable(GetAdunitID(type, placement));
+        }
         return type == VideoInterstitial &&
                Agent().IsDemandOnlyInterstitialReady(GetAdunitID(type, placement));
     }
@@ -134,15 +134,15 @@ bool ISAds::Abs_IsReadyInAdSystem(AdType type, AdPlacement placement) const {
 void ISAds::Abs_DoShowVideo(AdType type, AdPlacement placement) {
     const std::optional<std::string> id = GetAdunitID(type, placement);
     if (type == VideoInterstitial) {
-        DemandOnly() ? Agent().ShowDemandOnlyInterstitial(id) : Agent().ShowInterstitial(id);
+        demandOnly() ? Agent().ShowDemandOnlyInterstitial(id) : Agent().ShowInterstitial(id);
     } else if (type == VideoRewarded) {
         rewardAchieved_ = false;
-        DemandOnly() ? Agent().ShowDemandOnlyRewardedVideo(id) : Agent().ShowRewardedVideo(id);
+        demandOnly() ? Agent().ShowDemandOnlyRewardedVideo(id) : Agent().ShowRewardedVideo(id);
     }
 }
 
 void ISAds::PrepInterstitial() {
-    if (DemandOnly()) {
+    if (demandOnly()) {
         const auto instanceId = GetAdunitID(VideoInterstitial, RequiredInterstitialPlacements().at(0));
         Agent().LoadDemandOnlyInterstitial(instanceId);
         Base_AdLoading(VideoInterstitial, instanceId);
@@ -185,7 +185,7 @@ void ISAds::ListenToInterstitials() {
     };
 
     MediationSdk& agent = Agent();
-    if (DemandOnly()) {
+    if (demandOnly()) {
         const auto instanceFailed = [failed](const std::string&, const std::string& error) { failed(error); };
         Listen(agent.DemandOnlyInterstitialReady, ready);
         Listen(agent.DemandOnlyInterstitialLoadFailed, instanceFailed);
@@ -205,22 +205,17 @@ void ISAds::ListenToInterstitials() {
 
 void ISAds::ListenToRewardedVideos() {
     MediationSdk& agent = Agent();
-    Listen(agent.RewardedOpened, [this] {
-        rewardAchieved_ = false;
-        Base_AdStart(VideoRewarded);
-    });
+    Listen(agent.RewardedOpened, [this] { OnRewardedOpened(); });
     Listen(agent.RewardedEarned, [this](const std::string& name, int amount) {
         rewardAchieved_ = true;
         Base_UserEarnedReward({name, static_cast<double>(amount)});
     });
-    Listen(agent.RewardedClosed, [this] {
-        Base_AdFinishedAndClosed(VideoRewarded, rewardAchieved_ ? ShowResult::Finished : ShowResult::Skipped);
-    });
+    Listen(agent.RewardedClosed, [this] { OnRewardedClosed(); });
     Listen(agent.RewardedClicked, [this] { Base_AdClick(VideoRewarded); });
     Listen(agent.RewardedShowFailed,
            [this](const std::string& error) { Base_AdLoadFailedError(VideoRewarded, error); });
     Listen(agent.RewardedAvailabilityChanged, [this](bool ready) { OnRewardedAvailabilityChanged(ready); });
-    if (DemandOnly()) {
+    if (demandOnly()) {
         Listen(agent.DemandOnlyRewardedLoaded,
                [this](const std::string&) { OnRewardedAvailabilityChanged(true); });
     }
@@ -240,6 +235,15 @@ void ISAds::ListenToBanner() {
     Listen(agent.BannerScreenPresented, [this] { Base_AdBannerFullscreenShow(Banner); });
     Listen(agent.BannerScreenDismissed, [this] { Base_AdBannerFullscreenClose(Banner); });
     Listen(agent.BannerLeftApplication, [this] { Base_AdLeavingApp(Banner); });
+}
+
+void ISAds::OnRewardedOpened() {
+    rewardAchieved_ = false;
+    Base_AdStart(VideoRewarded);
+}
+
+void ISAds::OnRewardedClosed() {
+    Base_AdFinishedAndClosed(VideoRewarded, rewardAchieved_ ? ShowResult::Finished : ShowResult::Skipped);
 }
 
 void ISAds::OnRewardedAvailabilityChanged(bool ready) {

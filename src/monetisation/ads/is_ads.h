@@ -7,8 +7,7 @@
 #include "engine/core/event.h"
 #include "monetisation/ads/base_ads.h"
 
-/// The adapter over the ad-mediation SDK, letter "I" of an ad source: interstitials, rewarded videos and the
-/// banner.
+/// The adapter over the ad-mediation SDK, letter "I" of an ad source. It serves videos and the banner.
 class ISAds final : public BaseAds {
 public:
     /// The run's one adapter, once an ad source has named it.
@@ -44,6 +43,11 @@ private:
     void ListenToRewardedVideos();
     void ListenToBanner();
     void OnRewardedAvailabilityChanged(bool ready);
+    void OnRewardedOpened();
+    void OnRewardedClosed();
+    /// Not subscribed: an SDK that raises these raises opened and closed as well.
+    void OnRewardedStarted() { OnRewardedOpened(); }
+    void OnRewardedEnded() { OnRewardedClosed(); }
 
     bool rewardAchieved_ = false;
     bool bannerReady_ = false;

@@ -58,12 +58,12 @@ void MetaAds::Rotate() {
 }
 
 void MetaAds::RotateIfNotReady(AdType type) {
-    for (std::size_t tries = 0; tries < ads_all_.size() && !currAds().IsReady(type, CurrentPlacement());
-         ++tries) {
-        const std::string previous = currAds().serving_adsystem;
+    for (std::size_t tries = 0; tries < ads_all_.size(); ++tries) {
+        if (currBaseAds().IsReady(type, CurrentPlacement())) return;
+        const std::string previous = currBaseAds().serving_adsystem;
         Rotate();
-        DebugX::Log(
-            fmt::format("{} not ready, rotating to next adsystem {}", previous, currAds().serving_adsystem));
+        DebugX::Log(fmt::format("{} not ready, rotating to next adsystem {}", previous,
+                                currBaseAds().serving_adsystem));
     }
 }
 
@@ -127,6 +127,10 @@ void MetaAds::OnApplicationPause(bool pauseStatus) {
 
 void MetaAds::InitBannerAds() {
     for (const auto& adapter : ads_all_) adapter->InitBannerAds();
+}
+
+IAds& MetaAds::currAds() const {
+    return currBaseAds();
 }
 
 bool MetaAds::HasReady(bool (IAds::*isReady)() const, bool headHasAnswered) const {

@@ -58,7 +58,8 @@ public:
     void InitBannerAds() override;
 
 private:
-    BaseAds& currAds() const { return *ads_all_[currIdx_]; }
+    IAds& currAds() const;
+    BaseAds& currBaseAds() const { return *ads_all_[currIdx_]; }
     AdPlacement CurrentPlacement() const { return placements_.at(ads_all_[currIdx_]); }
     bool HasReady(bool (IAds::*isReady)() const, bool headHasAnswered) const;
     void MoveOnAfterRequest();

@@ -126,8 +126,9 @@ private:
     Task<> PlayDemandOnlyInterstitial(std::string instanceId) {
         const bool loaded = readyInstances_.erase(instanceId) > 0;
         co_await NextFrame();
-        if (!CanShow(loaded))
+        if (!CanShow(loaded)) {
             co_return DemandOnlyInterstitialShowFailed.Raise(instanceId, TestAd::kShowError);
+        }
         DemandOnlyInterstitialOpened.Raise(instanceId);
         ReportImpression("interstitial", instanceId);
         co_await TestAd::PlayVideo(TestAd::Kind::Interstitial);

@@ -23,8 +23,9 @@ public:
     void CheckRegion(std::function<void(RegionStatus)> onDone) override { onDone_ = std::move(onDone); }
 
     void CountryLookupEnded() override {
-        if (onDone_)
+        if (onDone_) {
             Scheduler::Post([onDone = std::exchange(onDone_, {})] { onDone(RegionStatus::Unknown); });
+        }
     }
 
     std::optional<std::string> ValidationMethod() const override { return std::nullopt; }

@@ -31,23 +31,25 @@ std::filesystem::path ReceiptsPath() {
 
 std::set<std::string> ReadReceipts() {
     try {
-        if (const auto text = Files::Read(ReceiptsPath()))
+        if (const auto text = Files::Read(ReceiptsPath())) {
             return ParseJsonText(*text).get<std::set<std::string>>();
+        }
     } catch (const std::exception& failure) {
         Log::Warning(fmt::format("The test store cannot read its receipts: {}", failure.what()));
     }
     return {};
 }
 
-Task<int> AskToBuy(const StoreProductMetadata& offer) {
+Task<bool> AskToBuy(StoreProductMetadata offer) {
+    enum Choice { kCancel, kBuy };
     SystemSheet& sheet = SystemSheet::Open("TestStore");
     sheet.AddNote("Test store: no money is charged");
     sheet.AddTitle(offer.title);
     sheet.AddText(offer.description);
     sheet.AddTitle(offer.priceText);
-    sheet.AddChoice(0, "StoreCancelBtn", "Cancel");
-    sheet.AddChoice(1, "StoreBuyBtn", "Buy", SheetButtonLook::Accent);
-    return sheet.Answer();
+    sheet.AddChoice(kCancel, "StoreCancelBtn", "Cancel");
+    sheet.AddChoice(kBuy, "StoreBuyBtn", "Buy", SheetButtonLook::Accent);
+    co_return co_await sheet.Answer() == kBuy;
 }
 
 class DesktopStoreSdk final : public StoreSdk, public Object {
@@ -96,13 +98,15 @@ private:
 
     Task<> Sell(std::string name) {
         co_await NextFrame();
-        const StoreProduct* product = GetProductByName(name);
-        if (!product) co_return PurchaseFailed.Raise(nullptr, "ProductUnavailable");
-        if (!IsOpen()) co_return PurchaseFailed.Raise(product, kUnavailable);
-        if (co_await AskToBuy(*GetProductMetadata(name)) == 0)
-            co_return PurchaseFailed.Raise(product, kUserCancelled);
-        if (!KeepReceipt(*product)) co_return PurchaseFailed.Raise(product, kUnavailable);
-        PurchaseCompleted.Raise(*product);
+        const StoreProduct* listed = GetProductByName(name);
+        if (!listed) co_return PurchaseFailed.Raise(nullptr, "ProductUnavailable");
+        // A copy, since the catalogue may be replaced while the player makes up their mind.
+        const StoreProduct product = *listed;
+        if (!IsOpen()) co_return PurchaseFailed.Raise(&product, kUnavailable);
+        const bool buys = co_await AskToBuy(*GetProductMetadata(name));
+        if (!buys) co_return PurchaseFailed.Raise(&product, kUserCancelled);
+        if (!KeepReceipt(product)) co_return PurchaseFailed.Raise(&product, kUnavailable);
+        PurchaseCompleted.Raise(product);
     }
 
     bool KeepReceipt(const StoreProduct& product) {

@@ -7,8 +7,7 @@
 #include "engine/core/json.h"
 #include "services/analytics/beacon.h"
 
-/// The event-logging client. Beacons wait in memory and leave in batches for the launch setting
-/// `events_host`.
+/// The event-logging client: beacons wait in memory and go to the launch setting `events_host` in batches.
 namespace BeaconSender {
 
 inline constexpr char DEFAULT_MODULE[] = "default";
@@ -28,6 +27,7 @@ void TrackBeacon(std::string level, std::string evt, Json data = {}, std::string
                  bool urgent = true);
 
 /// Sends at most one batch, after the flushes asked for earlier. A batch that fails stays queued.
+/// Main thread only.
 Task<> Flush();
 
 /// Copies of the beacons that wait, oldest first.

@@ -18,6 +18,11 @@ namespace {
 
 constexpr int kCreateLinkTimeoutMs = 5000;
 
+/// A secret of the build.
+std::string branchKey() {
+    return LaunchSettings::Text("deeplink_key");
+}
+
 struct CreateDeepLinkResp {
     std::string url;
 };
@@ -124,9 +129,7 @@ Task<std::string> BranchService::CreateDeepLink(std::string action, std::string 
         for (const auto& [name, value] : members.items()) linkData[customPropPrefix + name] = value;
     }
 
-    const Json request = {{"branch_key", LaunchSettings::Text("deeplink_key")},
-                          {"data", linkData},
-                          {"alias", alias.value_or("")}};
+    const Json request = {{"branch_key", branchKey()}, {"data", linkData}, {"alias", alias.value_or("")}};
     const auto answer = co_await HttpUtils::HttpReq<CreateDeepLinkResp>(
         LaunchSettings::Host("deeplink_host") + "/v1/url",
         {.method = "POST", .content = request, .timeoutMs = kCreateLinkTimeoutMs});

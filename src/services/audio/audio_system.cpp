@@ -19,10 +19,10 @@
 namespace {
 
 /// The pitch factor of one semitone.
-constexpr float kSemitoneBase = 1.059463f;
+constexpr float semitone_base = 1.059463f;
 /// The steps of the scale, in semitones.
-constexpr std::array kFulltones = {0, 2, 3, 5, 7, 8, 10, 12};
-constexpr int kScaleSteps = kFulltones.size();
+constexpr std::array fulltones = {0, 2, 3, 5, 7, 8, 10, 12};
+constexpr int kScaleSteps = fulltones.size();
 constexpr int kSemitonesPerOctave = 12;
 constexpr double kReverseMarginSec = 0.1;
 
@@ -33,9 +33,9 @@ float Spread(float variance) {
 
 int Semitones(const SoundConfig& sound, std::optional<int> fullTone) {
     const int offset = sound.fulltones_offset;
-    const int transposition = kFulltones[std::abs(offset % kScaleSteps)] * (offset < 0 ? -1 : 1);
-    if (fullTone) return transposition + kFulltones[std::clamp(*fullTone, 0, kScaleSteps - 1)];
-    if (sound.PitchRandomFullTones) return transposition + kFulltones[Random::Range(0, kScaleSteps)];
+    const int transposition = fulltones[std::abs(offset % kScaleSteps)] * (offset < 0 ? -1 : 1);
+    if (fullTone) return transposition + fulltones[std::clamp(*fullTone, 0, kScaleSteps - 1)];
+    if (sound.PitchRandomFullTones) return transposition + fulltones[Random::Range(0, kScaleSteps)];
     if (sound.PitchRandomSemiTones) return transposition + Random::Range(0, kSemitonesPerOctave);
     return transposition;
 }
@@ -84,7 +84,7 @@ void AudioSystem::Play(SoundConfig& sound, const PlayOptions& options) {
     source.spatial = options.pos.has_value();
     if (options.pos) source.GetObject().SetPosition(*options.pos);
     source.volume = options.volume * sound.volume * Spread(sound.volumeVariance);
-    const float tone = std::pow(kSemitoneBase, static_cast<float>(Semitones(sound, options.full_tone)));
+    const float tone = std::pow(semitone_base, static_cast<float>(Semitones(sound, options.full_tone)));
     source.pitch = options.pitch * sound.pitch * tone * Spread(sound.pitchVariance);
     source.Play();
 
@@ -127,8 +127,8 @@ void AudioSystem::ReplaceSound(std::string_view name, SoundConfig sc) {
     sc.name = entry->name;
     // Themes replace their sounds at every level, so a dedicated source is handed on rather than left behind.
     const bool sameKind = sc.UsePooling2 == entry->UsePooling2;
-    if (AudioSource* old = SourceOf(entry); old && !sameKind && !entry->UsePooling2)
-        old->GetObject().Destroy();
+    AudioSource* dedicated = entry->UsePooling2 ? nullptr : SourceOf(entry);
+    if (dedicated && !sameKind) dedicated->GetObject().Destroy();
     sc.playback = sameKind ? entry->playback : nullptr;
     *entry = std::move(sc);
     if (!entry->UsePooling2) instance().TakeSource(*entry);

@@ -5,12 +5,6 @@
 #include "foundation/state/infra_state.h"
 #include "platform/sdk/haptics_sdk.h"
 
-namespace {
-
-constexpr float kSmoothDurationSec = 0.2f;
-
-}  // namespace
-
 void HapticSystem::SingletonAwake() {
     HapticEnabledOnOnChange(false);
     InfraState::Instance().HapticEnabled.OnChangeNoParams.Subscribe(
@@ -47,13 +41,13 @@ void HapticSystem::VibrateSuccess() {
 
 void HapticSystem::Smooth(float ratio) {
     if (!Enabled() || !RateLimitAllowed()) return;
-    if (smoothStart_ < 0) {
-        smoothStart_ = Time::UnscaledNow();
+    if (start_ < 0) {
+        start_ = Time::UnscaledNow();
         if (OSUtils::GetPlatform() == "android") {
-            HapticsSdk::Instance().Vibrate(static_cast<int>(kSmoothDurationSec * 1000 * ratio));
+            HapticsSdk::Instance().Vibrate(static_cast<int>(duration * 1000 * ratio));
         }
-    } else if (Time::UnscaledNow() - smoothStart_ > kSmoothDurationSec) {
-        smoothStart_ = -1;
+    } else if (Time::UnscaledNow() - start_ > duration) {
+        start_ = -1;
     }
 }
 
@@ -67,7 +61,7 @@ void HapticSystem::HapticEnabledOnOnChange(bool doHaptic) {
 }
 
 bool HapticSystem::RateLimitAllowed() {
-    if (OSUtils::GetPlatform() == "ios") return true;
+    if (OSUtils::IsIos()) return true;
     if (Time::UnscaledNow() - androidLastVibrate_ <= AndroidRateLimitSeconds) return false;
     androidLastVibrate_ = Time::UnscaledNow();
     return true;

@@ -10,6 +10,8 @@ class HapticSystem final : public SingletonDontDestroy<HapticSystem> {
 public:
     /// Unscaled seconds that must pass between two vibrations.
     float AndroidRateLimitSeconds = 1;
+    /// Seconds of a full `Smooth` vibration.
+    float duration = 0.2f;
 
     static bool Enabled();
 
@@ -33,5 +35,5 @@ private:
 
     float androidLastVibrate_ = 0;
     /// When the running smooth vibration began, in unscaled seconds; negative for none.
-    float smoothStart_ = -1;
+    float start_ = -1;
 };

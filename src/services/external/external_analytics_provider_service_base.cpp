@@ -11,8 +11,7 @@ void ExternalAnalyticsProviderServiceBase::RunAfterInit(std::function<void()> ac
     }
 }
 
-void ExternalAnalyticsProviderServiceBase::AfterInitComplete(InitState outcome) {
-    initState_ = outcome;
+void ExternalAnalyticsProviderServiceBase::AfterInitComplete() {
     if (initState_ == InitState::Initialized) {
         DebugX::Log(providerName_ + " Provider Initialized");
         for (const auto& action : std::exchange(actions_, {})) action();

@@ -38,8 +38,9 @@ protected:
     explicit ExternalAnalyticsProviderServiceBase(std::string providerName)
         : providerName_(std::move(providerName)) {}
 
-    /// Takes the client's answer: runs the waiting actions, or reports the failure.
-    void AfterInitComplete(InitState outcome);
+    void SetInitState(InitState state) { initState_ = state; }
+    /// Once the client's answer is set: runs the waiting actions, or reports the failure.
+    void AfterInitComplete();
 
 private:
     InitState initState_ = InitState::Uninitialized;

@@ -67,7 +67,7 @@ ExternalAnalyticsService::ExternalAnalyticsService() {
 }
 
 void ExternalAnalyticsService::Start() {
-    providers_ = {&FacebookService::Instance()};
+    externalAnalyticsProviders_ = {&FacebookService::Instance()};
     if (const auto days = std::exchange(heldRetentionDay_, {})) Event_RetentionDay(*days);
 }
 
@@ -96,7 +96,7 @@ void ExternalAnalyticsService::Event_AdClicked() {
 void ExternalAnalyticsService::Event_RetentionDay(int retentionDays) {
     SafeTrack([this, retentionDays] {
         // A run's first session starts before the providers do; stored now, its step would never be sent.
-        if (providers_.empty()) {
+        if (externalAnalyticsProviders_.empty()) {
             heldRetentionDay_ = retentionDays;
         } else {
             SendEventInternal("retention_day", [retentionDays](int) { return retentionDays; }, SpaceDays);
@@ -125,15 +125,15 @@ void ExternalAnalyticsService::OnSessionStarted() {
 
 void ExternalAnalyticsService::SendEventInternal(const std::string& eventName,
                                                  const std::function<int(int)>& newValueGetter,
-                                                 int (*spacer)(int)) {
+                                                 int (*spacerFunc)(int)) {
     try {
         auto& counters = InfraState::Instance().TrackedExternalEvents;
         const int oldValue = counters.GetValue(eventName);
         const int newValue = newValueGetter(oldValue);
         counters.SetValue(eventName, newValue);
 
-        const int step = spacer(newValue);
-        if (step == spacer(oldValue)) return;
+        const int step = spacerFunc(newValue);
+        if (step == spacerFunc(oldValue)) return;
         DebugX::Log(fmt::format("Queueing external analytics event '{}({})'", eventName, step));
         TellProviders([eventName, step](Provider& provider) {
             provider.SendHardCodedValueEvent_Custom(eventName, step);
@@ -155,5 +155,6 @@ void ExternalAnalyticsService::TrackAdValue(float cents) {
 }
 
 void ExternalAnalyticsService::TellProviders(const std::function<void(Provider&)>& call) {
-    for (Provider* provider : providers_) provider->RunAfterInit([provider, call] { call(*provider); });
+    for (Provider* provider : externalAnalyticsProviders_)
+        provider->RunAfterInit([provider, call] { call(*provider); });
 }

@@ -28,14 +28,14 @@ private:
     using Provider = ExternalAnalyticsProviderServiceBase;
 
     void OnSessionStarted();
-    /// Moves a counter on, and reports it when `spacer` puts the new value on another step than the old.
+    /// Moves a counter on, and reports it when `spacerFunc` puts the new value on another step than the old.
     void SendEventInternal(const std::string& eventName, const std::function<int(int)>& newValueGetter,
-                           int (*spacer)(int));
+                           int (*spacerFunc)(int));
     /// Adds to the value of all ad views, and reports its new whole cents.
     void TrackAdValue(float cents);
     void TellProviders(const std::function<void(Provider&)>& call);
 
-    std::vector<Provider*> providers_;
+    std::vector<Provider*> externalAnalyticsProviders_;
     /// The day count of a session that began before there were providers.
     std::optional<int> heldRetentionDay_;
 };

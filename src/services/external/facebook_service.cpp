@@ -43,7 +43,8 @@ void FacebookService::OnSDKInitialized() {
     AppEventsSdk& sdk = AppEventsSdk::Instance();
     sdk.SetAutoLogAppEventsEnabled(true);
     sdk.ActivateApp();
-    AfterInitComplete(sdk.IsInitialized() ? InitState::Initialized : InitState::Failed);
+    SetInitState(sdk.IsInitialized() ? InitState::Initialized : InitState::Failed);
+    AfterInitComplete();
 }
 
 void FacebookService::SendHardCodedValueEvent_Custom(const std::string& name, int value) {

@@ -23,14 +23,14 @@ std::vector<std::function<void()>> doOnceWhenAllowedList;
 
 /// The source that decided the region in this run.
 std::optional<std::string> eeaValueSource;
-std::optional<std::string> countryCodeViaLocale;
-std::optional<std::string> countryCodeViaTelephony;
+std::optional<std::string> CountryCodeViaLocale;
+std::optional<std::string> CountryCodeViaTelephony;
 
 /// The device's own region check; its times are in seconds.
 std::optional<CompletionSource<RegionStatus>> openCheck;
 bool requestSent = false;
 float checkStart = 0;
-std::optional<float> checkDuration;
+std::optional<float> checkDuraiton;
 
 /// The consent flag of older versions.
 BoolStateProperty& DeprecatedUserAccepted() {
@@ -44,9 +44,9 @@ BoolStateProperty& ReportSent() {
 }
 
 void CheckIfAllowedToCollectPII() {
-    PrivacySystem::AllowedToCollectPII().SetValue(PrivacySystem::InEEA().Value() == RegionStatus::NotInEEA ||
-                                                  PrivacySystem::ConsentStatus().Value() ==
-                                                      ConsentState::Granted);
+    const bool outside = PrivacySystem::InEEA().Value() == RegionStatus::NotInEEA;
+    const bool consented = PrivacySystem::ConsentStatus().Value() == ConsentState::Granted;
+    PrivacySystem::AllowedToCollectPII().SetValue(outside || consented);
 }
 
 void CheckAndDoAllowedActions() {
@@ -61,10 +61,10 @@ void CheckAndDoAllowedActions() {
 }
 
 void CheckCountryInstant() {
-    if (countryCodeViaLocale || countryCodeViaTelephony) return;
-    countryCodeViaLocale = RegionSdk::Instance().CountryCodeViaLocale();
+    if (CountryCodeViaLocale || CountryCodeViaTelephony) return;
+    CountryCodeViaLocale = RegionSdk::Instance().CountryCodeViaLocale();
     if (const auto code = RegionSdk::Instance().CountryCodeViaTelephony()) {
-        countryCodeViaTelephony = StringExtensions::ToUpper(*code);
+        CountryCodeViaTelephony = StringExtensions::ToUpper(*code);
     }
 }
 
@@ -74,11 +74,11 @@ void TryReport() {
     CheckCountryInstant();
     VantrelAnalytics::Info("privacy.geo", {{"eea", ToString(PrivacySystem::InEEA().Value())},
                                            {"source", OrNull(eeaValueSource)},
-                                           {"eea_duration", BagValue(checkDuration)},
+                                           {"eea_duration", BagValue(checkDuraiton)},
                                            {"cc_aws", OrNull(lookedUp.Value())},
                                            {"aws_duration", BagValue(GeoLocationUtils::ccCheckDuration)},
-                                           {"cc_telephony", OrNull(countryCodeViaTelephony)},
-                                           {"cc_locale", OrNull(countryCodeViaLocale)}});
+                                           {"cc_telephony", OrNull(CountryCodeViaTelephony)},
+                                           {"cc_locale", OrNull(CountryCodeViaLocale)}});
     ReportSent().SetValue(true);
 }
 
@@ -104,12 +104,13 @@ void CheckCountryCode() {
     if (byLookup != RegionStatus::Unknown) SetEEA(byLookup, "AWSCountryCode");
 
     CheckCountryInstant();
-    const RegionStatus byTelephony = RegionOf(countryCodeViaTelephony);
+    const RegionStatus byTelephony = RegionOf(CountryCodeViaTelephony);
     if (byTelephony != RegionStatus::Unknown) SetEEA(byTelephony, "CountryCodeViaTelephony");
 
     // Many in the EEA use a foreign locale, so a locale never rules it out.
-    if (RegionOf(countryCodeViaLocale) == RegionStatus::InEEA)
+    if (RegionOf(CountryCodeViaLocale) == RegionStatus::InEEA) {
         SetEEA(RegionStatus::InEEA, "CountryCodeViaLocale");
+    }
 }
 
 void CountryCodeOnOnChangeNoParams() {
@@ -120,7 +121,7 @@ void CountryCodeOnOnChangeNoParams() {
 
 void CheckEEARegionCallback(RegionStatus result) {
     DebugX::Log("Privacy: CheckEEARegionCallback called");
-    checkDuration = TimeUtils::RealtimeSinceStartup() - checkStart;
+    checkDuraiton = TimeUtils::RealtimeSinceStartup() - checkStart;
     const RegionSdk& sdk = RegionSdk::Instance();
     SetEEA(result, sdk.Name() + ":" + sdk.ValidationMethod().value_or("NA"));
 }
