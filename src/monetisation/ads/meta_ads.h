@@ -29,8 +29,8 @@ public:
     /// The mode that an ad source's prefix names; nothing for a source that is no chain.
     static std::optional<AdsMode> ModeOf(const std::string& ads_source);
 
-    /// `ads_source` is the prefix, a letter for each adapter and an optional "_B". Throws for an unknown
-    /// letter, or for none.
+    /// `ads_source` is the prefix, a letter for each adapter and an optional "_B".
+    /// Throws for an unknown letter, or for none.
     MetaAds(bool testMode, const std::string& ads_source, AdsMode mode);
 
     /// Makes the next adapter the current one.
