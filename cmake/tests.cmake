@@ -54,11 +54,17 @@ find_package(X11 REQUIRED)
 add_executable(close-window tools/close_window.cpp)
 target_link_libraries(close-window PRIVATE X11::X11)
 
-sources_in(bench_sources bench)
-if(bench_sources)
-    add_game_program(quillomar-bench ${bench_sources})
-    target_link_libraries(quillomar-bench PRIVATE test_support benchmark::benchmark_main)
-endif()
+sources_in(level_bench_sources bench/levels)
+add_game_program(quillomar-bench ${level_bench_sources})
+target_link_libraries(quillomar-bench PRIVATE test_support benchmark::benchmark_main)
+
+sources_in(measure_sources bench/game)
+add_game_program(quillomar-measure ${measure_sources})
+target_link_libraries(quillomar-measure PRIVATE level_checker)
+
+pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2)
+add_executable(bare-window bench/bare_window.cpp bench/game/process_facts.cpp)
+target_link_libraries(bare-window PRIVATE PkgConfig::Sdl)
 
 if(QUILLOMAR_SANITIZE)
     include(cmake/fuzzers.cmake)

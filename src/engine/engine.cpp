@@ -61,13 +61,6 @@ void FinishBackgroundWork() {
     }
 }
 
-void PaintFrame(SpriteBatch& batch) {
-    RenderList::DrawWorld(batch);
-    CanvasSystem::Draw(batch, std::numeric_limits<int>::min(), Gui::kSortingOrder);
-    Gui::Draw(batch);
-    CanvasSystem::Draw(batch, Gui::kSortingOrder + 1, std::numeric_limits<int>::max());
-}
-
 }  // namespace
 
 void Start(const EngineOptions& options) {
@@ -120,6 +113,13 @@ void Run() {
         nextFrame = std::max(nextFrame + FrameLength(), Clock::now());
         Timed(timing.waitMs, [nextFrame] { std::this_thread::sleep_until(nextFrame); });
     }
+}
+
+void PaintFrame(SpriteBatch& batch) {
+    RenderList::DrawWorld(batch);
+    CanvasSystem::Draw(batch, std::numeric_limits<int>::min(), Gui::kSortingOrder);
+    Gui::Draw(batch);
+    CanvasSystem::Draw(batch, Gui::kSortingOrder + 1, std::numeric_limits<int>::max());
 }
 
 void SetTargetFrameRate(int framesPerSecond) {

@@ -5,6 +5,8 @@
 #include "engine/core/event.h"
 #include "engine/core/frame_timing.h"
 
+class SpriteBatch;
+
 struct EngineOptions {
     std::string title;
     /// No display and no sound device, and clocks that move by frames alone.
@@ -22,6 +24,8 @@ bool IsHeadless();
 void RunFrame();
 /// Runs sixty frames a second until `Quit`, SIGINT or SIGTERM; sleeps while the window is minimised.
 void Run();
+/// Draws the world and all that lies over it, as they stand now.
+void PaintFrame(SpriteBatch& batch);
 /// Frames a second that `Run` keeps to; a value that is not positive stands for sixty.
 void SetTargetFrameRate(int framesPerSecond);
 int TargetFrameRate();

@@ -1,6 +1,5 @@
 #include "platform/http.h"
 
-#include <curl/curl.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -10,6 +9,7 @@
 #include <memory>
 
 #include "engine/core/log.h"
+#include "platform/internal/curl_library.h"
 #include "platform/internal/transfer.h"
 
 namespace {
@@ -19,31 +19,32 @@ constexpr int kWaitSliceMs = 10;
 /// Every transfer whose callback has not run yet, oldest first.
 class Client {
 public:
-    Client() {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-        multi_ = curl_multi_init();
-    }
-
     ~Client() {
         transfers_.clear();
-        curl_multi_cleanup(multi_);
-        curl_global_cleanup();
+        if (!multi_) return;
+        Curl().multi_cleanup(multi_);
+        Curl().global_cleanup();
     }
 
     void Start(Http::Request request, Http::Callback onDone) {
+        if (!multi_ && Http::IsWebAddress(request.url) && Curl()) {
+            Curl().global_init(CURL_GLOBAL_DEFAULT);
+            multi_ = Curl().multi_init();
+        }
         transfers_.emplace_back(multi_, std::move(request), std::move(onDone));
     }
 
     void Advance() {
+        if (!multi_) return;
         int running = 0;
-        curl_multi_perform(multi_, &running);
+        Curl().multi_perform(multi_, &running);
         int queued = 0;
-        while (const CURLMsg* message = curl_multi_info_read(multi_, &queued)) {
+        while (const CURLMsg* message = Curl().multi_info_read(multi_, &queued)) {
             if (message->msg == CURLMSG_DONE) Transfer::Of(message->easy_handle).Finish(message->data.result);
         }
     }
 
-    void WaitForActivity() { curl_multi_poll(multi_, nullptr, 0, kWaitSliceMs, nullptr); }
+    void WaitForActivity() { Curl().multi_poll(multi_, nullptr, 0, kWaitSliceMs, nullptr); }
 
     std::list<Transfer> TakeFinished() {
         std::list<Transfer> finished;
@@ -58,11 +59,11 @@ public:
     bool IsSettled() const { return std::ranges::all_of(transfers_, &Transfer::IsDone); }
 
 private:
-    CURLM* multi_;
+    /// Null until a request has a host, so that a game without hosts never loads the library.
+    CURLM* multi_ = nullptr;
     std::list<Transfer> transfers_;
 };
 
-// Made by the first request, so that a game without hosts never starts the library.
 std::unique_ptr<Client> client;
 
 bool IsUnreserved(char c) {

@@ -72,7 +72,7 @@ namespace Platform {
 void Start(const LaunchOptions& options) {
     launchOptions = options;
     Resources::SetOverrideFolder(options.resourcesDir);
-    Assets::SetReader(Resources::Read);
+    Assets::SetOpener(Resources::Open);
     LaunchSettings::Load(options.settingsFile);
     OpenSavedData(options.dataDir);
     FollowEngine(running.emplace());

@@ -3,7 +3,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <fstream>
 #include <stdexcept>
+#include <system_error>
 
 #include "platform/files.h"
 
@@ -22,14 +25,21 @@ bool StaysInside(std::string_view name) {
            std::none_of(path.begin(), path.end(), [](const fs::path& part) { return part == ".."; });
 }
 
-std::optional<std::string> ReadIfFile(const fs::path& path) {
+bool IsFile(const fs::path& path) {
     std::error_code ignored;
-    return fs::is_regular_file(path, ignored) ? Files::Read(path) : std::nullopt;
+    return fs::is_regular_file(path, ignored);
+}
+
+std::unique_ptr<std::istream> OpenIfFile(const fs::path& path) {
+    if (!IsFile(path)) return nullptr;
+    auto file = std::make_unique<std::ifstream>(path, std::ios::binary);
+    if (!*file) throw std::system_error(errno, std::generic_category(), "Cannot read " + path.string());
+    return file;
 }
 
 std::optional<std::string> ReadWithTextExtension(const fs::path& stem) {
     for (const char* extension : kTextExtensions) {
-        if (auto text = ReadIfFile(stem.string() + extension)) return text;
+        if (const fs::path path = stem.string() + extension; IsFile(path)) return Files::Read(path);
     }
     return std::nullopt;
 }
@@ -56,12 +66,12 @@ void SetOverrideFolder(const fs::path& folder) {
     overrideFolder = folder;
 }
 
-std::optional<std::string> Read(std::string_view path) {
-    if (!StaysInside(path)) return std::nullopt;
+std::unique_ptr<std::istream> Open(std::string_view path) {
+    if (!StaysInside(path)) return nullptr;
     if (!overrideFolder.empty()) {
-        if (auto bytes = ReadIfFile(overrideFolder / fs::path(path).filename())) return bytes;
+        if (auto file = OpenIfFile(overrideFolder / fs::path(path).filename())) return file;
     }
-    return ReadIfFile(BuiltInFolder() / path);
+    return OpenIfFile(BuiltInFolder() / path);
 }
 
 std::optional<std::string> LoadText(std::string_view name) {

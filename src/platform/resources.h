@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <iosfwd>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,8 +16,8 @@ std::filesystem::path BuiltInFolder();
 /// Names the folder searched first, by file name alone; empty for none. Throws when it is not a folder.
 void SetOverrideFolder(const std::filesystem::path& folder);
 
-/// The bytes of a resource by its path below the built-in folder ("art/hero.svg"), or nothing.
-std::optional<std::string> Read(std::string_view path);
+/// A resource by its path below the built-in folder ("art/hero.svg"), or null.
+std::unique_ptr<std::istream> Open(std::string_view path);
 
 /// A text document by its name without extension ("config.android", "levels_main"), or nothing.
 std::optional<std::string> LoadText(std::string_view name);

@@ -3,8 +3,8 @@
 #include <set>
 
 #include "content/sound_table.h"
+#include "engine/core/assets.h"
 #include "platform/files.h"
-#include "platform/resources.h"
 #include "services/audio/audio_system.h"
 #include "support/app_test.h"
 
@@ -16,7 +16,7 @@ protected:
 
     static std::vector<std::int16_t> SamplesOf(const AudioClip& clip) {
         constexpr std::size_t kHeaderBytes = 44;
-        const std::string bytes = Resources::Read("audio/" + clip.Name() + ".wav").value();
+        const std::string bytes = Assets::Read("audio/" + clip.Name() + ".wav").value();
         std::vector<std::int16_t> samples((bytes.size() - kHeaderBytes) / 2);
         std::memcpy(samples.data(), bytes.data() + kHeaderBytes, samples.size() * 2);
         return samples;

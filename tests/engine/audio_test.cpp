@@ -61,6 +61,28 @@ TEST_F(AudioTest, ANegativePitchPlaysBackwards) {
     EXPECT_FALSE(source.IsPlaying());
 }
 
+TEST_F(AudioTest, ALongClipIsStreamedRoundItsLoopBackwardsAndThroughAStall) {
+    WriteResource("long.wav", Tone(10, 200, 1200));
+    Audio::Open(Audio::Output::Loopback);
+    source.clip = AudioClip("long");
+    source.loop = true;
+    source.Play(8);
+    EXPECT_NEAR(Listen(2).Hertz(), 1100, 5);
+    EXPECT_NEAR(Listen(2).Hertz(), 300, 5);
+
+    Audio::Render(3 * Audio::kLoopbackRate);
+    RunFrames();
+    EXPECT_GT(Loudness(Listen(0.5).left), 0.05);
+
+    source.loop = false;
+    source.pitch = -1;
+    source.Play(3);
+    EXPECT_NEAR(Listen(2).Hertz(), 400, 5);
+    EXPECT_NEAR(Listen(1).Hertz(), 250, 5);
+    Listen(0.1);
+    EXPECT_LT(Loudness(Listen(0.1).left), 1e-4);
+}
+
 TEST_F(AudioTest, GroupVolumeAndDistanceScaleTheSound) {
     Audio::Open(Audio::Output::Loopback);
     source.spatial = true;

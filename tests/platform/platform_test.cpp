@@ -81,11 +81,11 @@ TEST_F(PlatformTest, ResourcesComeFromTheOverrideFolderFirstAndNeverFromOutside)
     EXPECT_EQ(Resources::LoadText("levels_x"), "L1");
 
     const auto outside = folder.Write("outside.json", "secret");
-    EXPECT_FALSE(Resources::Read(outside.string()));
-    EXPECT_FALSE(Resources::Read(std::filesystem::relative(outside, Resources::BuiltInFolder()).string()));
+    EXPECT_FALSE(Resources::Open(outside.string()));
+    EXPECT_FALSE(Resources::Open(std::filesystem::relative(outside, Resources::BuiltInFolder()).string()));
     EXPECT_FALSE(Resources::LoadText((folder.Path() / "outside").string()));
     EXPECT_FALSE(Resources::LoadText("../outside"));
-    EXPECT_FALSE(Resources::Read("config"));
+    EXPECT_FALSE(Resources::Open("config"));
 }
 
 TEST_F(PlatformTest, TheDeviceIdentifierBelongsToTheInstall) {

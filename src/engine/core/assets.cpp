@@ -1,18 +1,28 @@
 #include "engine/core/assets.h"
 
+#include <istream>
+#include <sstream>
 #include <utility>
 
 namespace Assets {
 namespace {
-Reader installedReader;
+Opener installedOpener;
 }
 
-void SetReader(Reader reader) {
-    installedReader = std::move(reader);
+void SetOpener(Opener opener) {
+    installedOpener = std::move(opener);
 }
 
 std::optional<std::string> Read(std::string_view name) {
-    return installedReader ? installedReader(name) : std::nullopt;
+    const auto file = Open(name);
+    if (!file) return std::nullopt;
+    std::ostringstream bytes;
+    bytes << file->rdbuf();
+    return std::move(bytes).str();
+}
+
+std::unique_ptr<std::istream> Open(std::string_view name) {
+    return installedOpener ? installedOpener(name) : nullptr;
 }
 
 }  // namespace Assets

@@ -1,15 +1,17 @@
 #include "engine/render/image_data.h"
 
-#include <SDL_image.h>
 #include <fmt/format.h>
+#include <stb_image_write.h>
 
+#include <fstream>
 #include <stdexcept>
 
-#include "engine/render/internal/sdl_handles.h"
-
 void ImageData::SavePng(const std::filesystem::path& path) const {
-    const SdlSurface surface = ViewAsSurface(*this);
-    if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) {
-        throw std::runtime_error(fmt::format("cannot write {}: {}", path.string(), SDL_GetError()));
-    }
+    std::ofstream file(path, std::ios::binary);
+    const auto write = [](void* stream, void* bytes, int size) {
+        static_cast<std::ofstream*>(stream)->write(static_cast<const char*>(bytes), size);
+    };
+    if (!stbi_write_png_to_func(write, &file, width, height, sizeof(Pixel), pixels.data(), 0) ||
+        !file.flush())
+        throw std::runtime_error(fmt::format("cannot write {}", path.string()));
 }

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "platform/internal/curl_library.h"
+
 namespace {
 
 constexpr const char* kProtocols = "http,https";
@@ -21,13 +23,15 @@ Transfer::Transfer(CURLM* multi, Http::Request request, Http::Callback onDone)
     : multi_(multi), request_(std::move(request)), onDone_(std::move(onDone)) {
     if (!Http::IsWebAddress(request_.url)) {
         Fail("No host is set");
+    } else if (!multi_) {
+        Fail("libcurl is not installed");
     } else if (std::ranges::any_of(request_.headers, HasLineBreak)) {
         Fail("A header contains a line break");
     } else {
-        easy_ = curl_easy_init();
+        easy_ = Curl().easy_init();
         SetOptions();
         SetHeaders();
-        if (curl_multi_add_handle(multi_, easy_) != CURLM_OK)
+        if (Curl().multi_add_handle(multi_, easy_) != CURLM_OK)
             Fail("The HTTP client could not start the request");
     }
 }
@@ -38,16 +42,16 @@ Transfer::~Transfer() {
 
 Transfer& Transfer::Of(CURL* easy) {
     void* transfer = nullptr;
-    curl_easy_getinfo(easy, CURLINFO_PRIVATE, &transfer);
+    Curl().easy_getinfo(easy, CURLINFO_PRIVATE, &transfer);
     return *static_cast<Transfer*>(transfer);
 }
 
 void Transfer::Finish(CURLcode result) {
     long code = 0;
-    curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &code);
+    Curl().easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &code);
     response_.code = code;
     if (result != CURLE_OK) {
-        Fail(result == CURLE_WRITE_ERROR ? "The answer is too large" : curl_easy_strerror(result));
+        Fail(result == CURLE_WRITE_ERROR ? "The answer is too large" : Curl().easy_strerror(result));
         return;
     }
     if (code >= kFirstErrorStatus) response_.error = fmt::format("HTTP status {}", code);
@@ -67,29 +71,29 @@ size_t Transfer::OnData(char* data, size_t size, size_t count, void* transfer) {
 }
 
 void Transfer::SetOptions() {
-    curl_easy_setopt(easy_, CURLOPT_PRIVATE, this);
-    curl_easy_setopt(easy_, CURLOPT_URL, request_.url.c_str());
-    curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, kProtocols);
-    curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR,
-                     request_.url.starts_with("https") ? "https" : kProtocols);
-    curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, kMaxRedirects);
-    curl_easy_setopt(easy_, CURLOPT_TIMEOUT, static_cast<long>(std::max(request_.timeoutSec, 0)));
-    curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
+    Curl().easy_setopt(easy_, CURLOPT_PRIVATE, this);
+    Curl().easy_setopt(easy_, CURLOPT_URL, request_.url.c_str());
+    Curl().easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, kProtocols);
+    Curl().easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L);
+    Curl().easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR,
+                       request_.url.starts_with("https") ? "https" : kProtocols);
+    Curl().easy_setopt(easy_, CURLOPT_MAXREDIRS, kMaxRedirects);
+    Curl().easy_setopt(easy_, CURLOPT_TIMEOUT, static_cast<long>(std::max(request_.timeoutSec, 0)));
+    Curl().easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
     // Without this, ending a request waits for a name lookup that hangs, and the frame with it.
-    curl_easy_setopt(easy_, CURLOPT_QUICK_EXIT, 1L);
-    curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &Transfer::OnData);
-    curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
+    Curl().easy_setopt(easy_, CURLOPT_QUICK_EXIT, 1L);
+    Curl().easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &Transfer::OnData);
+    Curl().easy_setopt(easy_, CURLOPT_WRITEDATA, this);
 
     if (request_.body || request_.method == "POST") {
         const std::string& body = request_.body ? *request_.body : request_.body.emplace();
-        curl_easy_setopt(easy_, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
-        curl_easy_setopt(easy_, CURLOPT_POSTFIELDS, body.data());
+        Curl().easy_setopt(easy_, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+        Curl().easy_setopt(easy_, CURLOPT_POSTFIELDS, body.data());
     }
     if (request_.method == "HEAD") {
-        curl_easy_setopt(easy_, CURLOPT_NOBODY, 1L);
+        Curl().easy_setopt(easy_, CURLOPT_NOBODY, 1L);
     } else if (request_.method != (request_.body ? "POST" : "GET")) {
-        curl_easy_setopt(easy_, CURLOPT_CUSTOMREQUEST, request_.method.c_str());
+        Curl().easy_setopt(easy_, CURLOPT_CUSTOMREQUEST, request_.method.c_str());
     }
 }
 
@@ -100,9 +104,9 @@ void Transfer::SetHeaders() {
             return strcasecmp(later.first.c_str(), header->first.c_str()) == 0;
         });
         if (!replacedLater)
-            headers_ = curl_slist_append(headers_, (header->first + ": " + header->second).c_str());
+            headers_ = Curl().slist_append(headers_, (header->first + ": " + header->second).c_str());
     }
-    curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, headers_);
+    Curl().easy_setopt(easy_, CURLOPT_HTTPHEADER, headers_);
 }
 
 void Transfer::Fail(std::string error) {
@@ -114,8 +118,8 @@ void Transfer::Fail(std::string error) {
 
 void Transfer::Release() {
     if (easy_) {
-        curl_multi_remove_handle(multi_, easy_);
-        curl_easy_cleanup(std::exchange(easy_, nullptr));
+        Curl().multi_remove_handle(multi_, easy_);
+        Curl().easy_cleanup(std::exchange(easy_, nullptr));
+        Curl().slist_free_all(std::exchange(headers_, nullptr));
     }
-    curl_slist_free_all(std::exchange(headers_, nullptr));
 }

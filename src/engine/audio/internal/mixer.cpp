@@ -12,20 +12,12 @@ namespace {
 /// OpenAL's stereo speakers stand this far to either side.
 constexpr float kSpeakerAngle = std::numbers::pi_v<float> / 6;
 
-/// OpenAL takes no negative pitch, so playing backwards needs a buffer of its own.
-std::vector<std::int16_t> Reversed(const ClipData& clip) {
-    std::vector<std::int16_t> samples(clip.samples.rbegin(), clip.samples.rend());
-    if (clip.channels == 2) {
-        for (size_t left = 0; left + 1 < samples.size(); left += 2)
-            std::swap(samples[left], samples[left + 1]);
-    }
-    return samples;
-}
-
 }  // namespace
 
 Voice::~Voice() {
-    if (IsConnected()) alDeleteSources(1, &source_);
+    if (!IsConnected()) return;
+    if (stream_) stream_->Close();
+    alDeleteSources(1, &source_);
 }
 
 bool Voice::HasEnded() const {
@@ -34,13 +26,17 @@ bool Voice::HasEnded() const {
     return state == AL_STOPPED;
 }
 
-void Voice::Apply(const VoiceSettings& settings) const {
+void Voice::Apply(const VoiceSettings& settings) {
     if (!IsConnected()) return;
     const float angle = settings.pan * kSpeakerAngle;
     alSourcef(source_, AL_GAIN, settings.gain);
     alSourcef(source_, AL_PITCH, settings.pitch);
     alSource3f(source_, AL_POSITION, std::sin(angle), 0, -std::cos(angle));
-    alSourcei(source_, AL_LOOPING, settings.loop);
+    if (stream_) {
+        stream_->Refill(settings.loop);
+    } else {
+        alSourcei(source_, AL_LOOPING, settings.loop);
+    }
 }
 
 std::shared_ptr<Mixer> Mixer::OpenDevice() {
@@ -86,12 +82,16 @@ std::unique_ptr<Voice> Mixer::Start(const std::shared_ptr<const ClipData>& clip,
     alGenSources(1, &source);
     if (source == 0) return nullptr;
 
-    auto voice = std::make_unique<Voice>(weak_from_this(), source);
-    voice->Apply(settings);
-    alSourcei(source, AL_BUFFER, static_cast<ALint>(BufferOf(clip, backwards)));
     alSourcei(source, AL_DIRECT_CHANNELS_SOFT, clip->channels == 2);
-    alSourcef(source, AL_SEC_OFFSET, static_cast<float>(fromSec));
-    alSourcePlay(source);
+    std::optional<ClipStream> stream;
+    if (clip->IsStreamed()) stream.emplace(source, clip, backwards, fromSec);
+    auto voice = std::make_unique<Voice>(weak_from_this(), source, std::move(stream));
+    voice->Apply(settings);
+    if (!clip->IsStreamed()) {
+        alSourcei(source, AL_BUFFER, static_cast<ALint>(BufferOf(clip, backwards)));
+        alSourcef(source, AL_SEC_OFFSET, static_cast<float>(fromSec));
+        alSourcePlay(source);
+    }
     return voice;
 }
 
@@ -109,12 +109,6 @@ void Mixer::Render(std::span<float> samples) {
 
 ALuint Mixer::BufferOf(const std::shared_ptr<const ClipData>& clip, bool backwards) {
     const auto [entry, isNew] = buffers_.try_emplace({clip, backwards});
-    if (isNew) {
-        const std::vector<std::int16_t> reversed = backwards ? Reversed(*clip) : std::vector<std::int16_t>();
-        const std::span samples(backwards ? reversed : clip->samples);
-        alGenBuffers(1, &entry->second);
-        alBufferData(entry->second, clip->channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16,
-                     samples.data(), static_cast<ALsizei>(samples.size_bytes()), clip->rate);
-    }
+    if (isNew) entry->second = MakeBuffer(*clip, 0, clip->frames, backwards);
     return entry->second;
 }

@@ -5,11 +5,13 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
 
 #include "engine/audio/internal/clip_data.h"
+#include "engine/audio/internal/clip_stream.h"
 
 class Mixer;
 
@@ -25,7 +27,8 @@ struct VoiceSettings {
 /// One sound that a mixer is playing. It stops when it is destroyed.
 class Voice {
 public:
-    Voice(std::weak_ptr<Mixer> mixer, ALuint source) : mixer_(std::move(mixer)), source_(source) {}
+    Voice(std::weak_ptr<Mixer> mixer, ALuint source, std::optional<ClipStream> stream)
+        : mixer_(std::move(mixer)), source_(source), stream_(std::move(stream)) {}
     Voice(const Voice&) = delete;
     Voice& operator=(const Voice&) = delete;
     ~Voice();
@@ -33,11 +36,13 @@ public:
     /// False once its mixer has closed.
     bool IsConnected() const { return !mixer_.expired(); }
     bool HasEnded() const;
-    void Apply(const VoiceSettings& settings) const;
+    /// Due in every frame: it also keeps a long clip going.
+    void Apply(const VoiceSettings& settings);
 
 private:
     std::weak_ptr<Mixer> mixer_;
     ALuint source_;
+    std::optional<ClipStream> stream_;
 };
 
 /// An open OpenAL device with its buffers. Only one exists at a time.
