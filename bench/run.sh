@@ -123,7 +123,7 @@ print_game_rows() {
     row "Update and draw list, busiest level ($(figure frames busiest_level)) in its worst theme" \
         "under 1 ms at the 99th percentile" "$p99 ms" "$p99 < 1"
     row "Draw calls in a frame, on any screen" "at most 20" "$calls" "$calls <= 20"
-    row "Key press to visible movement" "the next frame" "frame $delay" "$delay == 1"
+    row "Key press to visible movement" "the next frame" "frame $delay, counting the one that reads the key" "$delay == 1"
     row "Driver without screenshots" "100 × real time" "$speed ×" "$speed >= 100"
     row "Minimised" "under 1 % of a core" "$idle %" "$idle < 1"
 }

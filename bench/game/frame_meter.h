@@ -36,7 +36,7 @@ private:
         int LargestTextureSide() const override { return 4096; }
         int CreateTexture(Cell) override { return textures++; }
         void Upload(int, Cell, const ImageData&) override {}
-        void DestroyTextures() override { textures = 0; }
+        void DestroyTexture(int) override {}
         void BeginPicture() override {}
         void DrawTriangles(int, std::span<const DeviceVertex>, std::span<const int>,
                            const PixelRect&) override {}

@@ -28,7 +28,7 @@ int FindBusiestLevel(Tour& tour, FrameMeter& meter) {
         tour.Win(level);
     }
     return std::ranges::max(levels, {},
-                            [&](int level) { return meter.Series(SurveyOf(level)).PercentileMs(99); });
+                            [&](int level) { return meter.Series(SurveyOf(level)).PercentileMs(90); });
 }
 
 void PrintTable(const FrameMeter& meter) {

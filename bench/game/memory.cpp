@@ -4,6 +4,8 @@
 #include "gameplay/player/player_controller.h"
 #include "measurements.h"
 #include "process_facts.h"
+#include "services/analytics/beacon_sender.h"
+#include "services/analytics/vantrel_analytics.h"
 #include "tour.h"
 
 namespace {
@@ -43,6 +45,8 @@ void MeasureMemory(const LaunchOptions& options) {
         tour.Dash(lastLevel, kDashesInEachTheme);
     }
 
+    // Without a host the events stay queued, up to a limit that a long sitting reaches.
+    for (int event = 0; event < BeaconSender::MAX_QUEUED_BEACONS; ++event) VantrelAnalytics::Info("bench");
     // The first round reads and rasterises what the levels show.
     LoadLevels(tour, lastLevel);
     const double residentMb = ProcessFacts::ResidentMb();

@@ -1,5 +1,7 @@
 #include "engine/engine.h"
 
+#include <malloc.h>
+
 #include <chrono>
 #include <csignal>
 #include <limits>
@@ -37,6 +39,8 @@ FrameTiming timing;
 FrameTiming lastTiming;
 
 Clock::duration FrameLength() {
+    // Often enough for requests, saves and the clocks to go on.
+    if (isPaused) return std::chrono::milliseconds(100);
     const double seconds = targetFrameRate > 0 ? 1.0 / targetFrameRate : Time::kFrameSec;
     return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
 }
@@ -64,6 +68,9 @@ void FinishBackgroundWork() {
 }  // namespace
 
 void Start(const EngineOptions& options) {
+    // Left to itself the allocator raises this limit, and then keeps the memory of every freed picture.
+    constexpr int kOwnMappingBytes = 1024 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
     headless = options.headless;
     if (headless) Time::Simulate();
     Display::Open(options.title, headless, PaintFrame);

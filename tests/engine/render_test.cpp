@@ -143,21 +143,26 @@ TEST(SpriteBatchTest, ClipsNestAndEnd) {
     EXPECT_EQ(std::ranges::count(picture.pixels, Pixel{0, 255, 0, 255}), 10 * 10);
 }
 
-TEST(TextureAtlasTest, DropsWhatIsUnusedButKeepsWhatEveryFrameNeeds) {
+TEST(TextureAtlasTest, MakesRoomWithoutGrowingAndKeepsWhatEveryFrameNeeds) {
     MemoryDevice device(Screen::kSize);
-    TextureAtlas atlas(device);
-    const ImageData large(1500, 1500, {9, 9, 9, 255});
-    const AtlasRegion early = atlas.White();
-    atlas.BeginFrame(0);
-    for (int i = 0; i < 4; ++i) atlas.Add(large);
-    EXPECT_TRUE(atlas.Holds(early));
-    atlas.BeginFrame(0);
-    EXPECT_FALSE(atlas.Holds(early));
-    EXPECT_EQ(atlas.AllocatedPixels(), 0);
-
+    int flushes = 0;
+    TextureAtlas atlas(device, [&flushes] { ++flushes; });
     const AtlasRegion needed = atlas.White();
-    for (int i = 0; i < 4; ++i) atlas.Add(large);
-    atlas.BeginFrame(0);
-    atlas.BeginFrame(0);
-    EXPECT_TRUE(atlas.Holds(needed));
+    const std::int64_t page = atlas.AllocatedPixels();
+    const AtlasRegion small = atlas.Add(ImageData(400, 400));
+    const AtlasRegion large = atlas.Add(ImageData(1100, 500));
+    for (int frame = 0; frame < 40; ++frame) {
+        atlas.BeginFrame();
+        ASSERT_LE(atlas.AllocatedPixels(), page * 3 / 2);
+        ASSERT_TRUE(atlas.Holds(needed));
+        EXPECT_EQ(atlas.Add(ImageData(400, 400)).texture, needed.texture);
+        if (frame % 8 == 0) atlas.Add(ImageData(1100, 500));
+    }
+    EXPECT_FALSE(atlas.Holds(small));
+    EXPECT_FALSE(atlas.Holds(large));
+    EXPECT_EQ(flushes, 0);
+
+    // More than a page in one frame.
+    for (int i = 0; i < 30; ++i) atlas.Add(ImageData(400, 400));
+    EXPECT_GT(flushes, 0);
 }

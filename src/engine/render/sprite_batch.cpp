@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <utility>
 
 #include "engine/render/internal/artwork.h"
 #include "engine/render/screen.h"
@@ -115,7 +114,7 @@ void SpriteBatch::DrawTriangles(const AtlasRegion& region, std::span<const Verte
     const PixelRect& clip = clips_.back();
     if (clip.min.x >= clip.max.x || clip.min.y >= clip.max.y || !atlas_.Holds(region)) return;
     if (region.texture != texture_ || clip != clip_) Flush();
-    if (std::exchange(texture_, region.texture) != region.texture) ++textureSwitches_;
+    texture_ = region.texture;
     clip_ = clip;
 
     const int first = static_cast<int>(vertices_.size());
@@ -143,7 +142,7 @@ void SpriteBatch::PopClip() {
 }
 
 void SpriteBatch::Begin() {
-    atlas_.BeginFrame(std::exchange(textureSwitches_, 0));
+    atlas_.BeginFrame();
     device_.BeginPicture();
     const Vec2 size = device_.PictureSize();
     screenToPixels_ = Affine::From({0, size.y}, 0, Vec2{size.x, -size.y} / Screen::kSize);

@@ -22,7 +22,9 @@ struct Vertex {
 /// shape's own units to those of the view.
 class SpriteBatch {
 public:
-    explicit SpriteBatch(RenderDevice& device) : device_(device), atlas_(device) {}
+    explicit SpriteBatch(RenderDevice& device) : device_(device), atlas_(device, [this] { Flush(); }) {}
+    SpriteBatch(const SpriteBatch&) = delete;
+    SpriteBatch& operator=(const SpriteBatch&) = delete;
 
     TextureAtlas& Atlas() { return atlas_; }
     /// From the units drawn in to screen units; a frame starts with the two the same.
@@ -77,5 +79,4 @@ private:
     PixelRect clip_{};
 
     int drawCalls_ = 0;
-    int textureSwitches_ = 0;
 };

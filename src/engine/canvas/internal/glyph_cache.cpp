@@ -11,7 +11,8 @@ namespace {
 
 bool IsEdge(const ImageData& image, int x, int y) {
     if (image.At(x, y).a == 0) return false;
-    return std::min({image.At(x - 1, y).a, image.At(x + 1, y).a, image.At(x, y - 1).a, image.At(x, y + 1).a}) < 128;
+    return std::min({image.At(x - 1, y).a, image.At(x + 1, y).a, image.At(x, y - 1).a,
+                     image.At(x, y + 1).a}) < 128;
 }
 
 /// Grows a shape by stamping a soft disc on each pixel of its edge. Relies on the clear rim of the picture.
@@ -21,7 +22,8 @@ GlyphImage Grown(const GlyphImage& glyph, float radius) {
     const int side = 2 * reach + 1;
     std::vector<int> stamp;
     for (int y = -reach; y <= reach; ++y) {
-        for (int x = -reach; x <= reach; ++x) stamp.push_back(static_cast<int>((radius - std::hypot(x, y)) * 255));
+        for (int x = -reach; x <= reach; ++x)
+            stamp.push_back(static_cast<int>((radius - std::hypot(x, y)) * 255));
     }
 
     ImageData grown(source.width + 2 * reach, source.height + 2 * reach, {255, 255, 255, 0});
@@ -48,8 +50,8 @@ GlyphImage Grown(const GlyphImage& glyph, float radius) {
 
 const CachedGlyph& GlyphFor(TextureAtlas& atlas, const GlyphKey& key) {
     static std::map<GlyphKey, CachedGlyph> cache;
-    if (!cache.empty() && !atlas.Holds(cache.begin()->second.region)) cache.clear();
-    if (const auto found = cache.find(key); found != cache.end()) return found->second;
+    if (const auto found = cache.find(key); found != cache.end() && atlas.Holds(found->second.region))
+        return found->second;
 
     GlyphImage glyph = Font::Get(key.bold).Rasterize(key.character, key.pixelSize);
     if (glyph.image.IsEmpty()) return cache[key] = {atlas.White(), {}};

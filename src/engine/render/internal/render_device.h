@@ -29,10 +29,10 @@ public:
     virtual Cell PictureSize() const = 0;
     virtual int LargestTextureSide() const = 0;
 
-    /// Answers the number by which the texture is known until `DestroyTextures`.
+    /// Answers the number by which the texture is known until it is destroyed.
     virtual int CreateTexture(Cell size) = 0;
     virtual void Upload(int texture, Cell corner, const ImageData& image) = 0;
-    virtual void DestroyTextures() = 0;
+    virtual void DestroyTexture(int texture) = 0;
 
     /// Starts a black picture.
     virtual void BeginPicture() = 0;

@@ -25,7 +25,7 @@ public:
     int LargestTextureSide() const override { return largestTextureSide_; }
     int CreateTexture(Cell size) override;
     void Upload(int texture, Cell corner, const ImageData& image) override;
-    void DestroyTextures() override { textures_.clear(); }
+    void DestroyTexture(int texture) override { textures_[texture] = {}; }
     void BeginPicture() override;
     void DrawTriangles(int texture, std::span<const DeviceVertex> vertices, std::span<const int> indices,
                        const PixelRect& clip) override;
