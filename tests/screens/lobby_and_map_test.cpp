@@ -111,8 +111,6 @@ TEST_F(LobbyAndMapTest, TheWholeMapNeedsFewDrawCalls) {
         Map().Refresh();
         RunFrames(1);
         Display::Capture();
-        // The one frame in which new pictures spill onto a second atlas page may need more.
-        Display::Capture();
         EXPECT_LE(Display::DrawCalls(), 20) << "at level " << level;
     }
 }
