@@ -128,16 +128,23 @@ print_game_rows() {
     row "Minimised" "under 1 % of a core" "$idle %" "$idle < 1"
 }
 
+off_screen_row() {
+    local small large
+    small=$(calc "$(level_figure "LevelFrame/side:30/drawn:$2")" 1)
+    large=$(calc "$(level_figure "LevelFrame/side:300/drawn:$2")" 1)
+    row "$1: 300 × 300 against 30 × 30" "no growth (under 20 %)" "$large µs against $small µs" \
+        "$large < 1.2 * $small"
+}
+
 print_level_rows() {
-    local build per_cell small large
+    local build per_cell
     build=$(calc "$(level_figure LevelBuild/30/60)" 1)
     per_cell=$(calc "$(level_figure LevelBuild/300/300) / 100 / $(level_figure LevelBuild/30/30)" 2)
-    small=$(calc "$(level_figure LevelFrame/30)" 0) large=$(calc "$(level_figure LevelFrame/300)" 0)
 
     row "Building a 30 × 60 level" "under 16 ms" "$build ms" "$build < 16"
     row "Building, per cell: 300 × 300 against 30 × 30" "at most 2 ×" "$per_cell ×" "$per_cell <= 2"
-    row "The same view of 300 × 300 and of 30 × 30 cells" "no growth (under 20 %)" "$large µs against $small µs" \
-        "$large < 1.2 * $small"
+    off_screen_row "Update" 0
+    off_screen_row "Update and software drawing" 1
 }
 
 load=$(cut -d' ' -f1 /proc/loadavg)
