@@ -11,8 +11,8 @@ set(parser_sources
 list(TRANSFORM parser_sources REPLACE ".+" "src/\\0.cpp")
 set_source_files_properties(${parser_sources} PROPERTIES COMPILE_OPTIONS ${coverage})
 
-add_library(fuzz_support STATIC fuzz/entry.cpp bench/running_game.cpp)
-target_include_directories(fuzz_support PUBLIC bench)
+add_library(fuzz_support STATIC fuzz/entry.cpp bench/levels/running_game.cpp)
+target_include_directories(fuzz_support PUBLIC bench/levels)
 target_link_libraries(fuzz_support PUBLIC test_support)
 target_precompile_headers(fuzz_support REUSE_FROM engine)
 
