@@ -38,15 +38,17 @@ void MovingPlatform::LinkToParent(MovingPlatform& parent) {
 void MovingPlatform::Start() {
     if (!IsParent()) return;
     cellProgressThreshhold = -kLead;
-    UnitInit();
+    allElements_ = Children;
+    allElements_.emplace_back(*this);
     // The whole group must know its cells before the first look ahead.
-    for (const auto& child : Children) child->UnitInit();
+    for (const auto& element : allElements_) element->UnitInit();
     TrytStartMove(Horizontal ? Direction::kRight : Direction::kUp).Forget();
 }
 
 bool MovingPlatform::CanMove(Cell dir) {
-    return std::ranges::all_of(Children, [dir](const auto& child) { return child->UnitCanMove(dir); }) &&
-           UnitCanMove(dir) && (!paired_ || PlayerController::instance().UnitCanMove(dir));
+    return std::ranges::all_of(allElements_,
+                               [dir](const auto& element) { return element->UnitCanMove(dir); }) &&
+           (!paired_ || PlayerController::instance().UnitCanMove(dir));
 }
 
 Task<> MovingPlatform::TrytStartMove(Cell dir) {

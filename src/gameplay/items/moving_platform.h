@@ -52,6 +52,8 @@ private:
     void TrackPlayerPosition();
 
     Vec2 offsetFromParent_{0, 0};
+    /// On the leader: the children, then itself.
+    std::vector<Ref<MovingPlatform>> allElements_;
     /// On the leader: whether the group carries the player, and where relative to the leader.
     bool paired_ = false;
     Vec2 playerOffset_{0, 0};

@@ -62,11 +62,11 @@ void WriteWall(Tilemap& walls, CellTiles::Wall wall, Cell cell) {
 }  // namespace
 
 std::shared_ptr<LevelTilesData> LevelGenerator::GetLevel(int levelIdx) {
-    return BuildLevel(LevelAt(levels_.regular, levelIdx, "regular"));
+    return BuildLevel(LevelAt(levelsRaw_, levelIdx, "regular"));
 }
 
 std::shared_ptr<LevelTilesData> LevelGenerator::GetSpecialLevel(int levelIdx) {
-    return BuildLevel(LevelAt(levels_.special, levelIdx, "special"));
+    return BuildLevel(LevelAt(specialLevelsRaw_, levelIdx, "special"));
 }
 
 Task<> LevelGenerator::LoadLevel(int prettyLevelNum) {

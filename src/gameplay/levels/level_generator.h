@@ -32,7 +32,7 @@ public:
     Task<> WhenDataReady() const { return dataReady_.GetTask(); }
 
     /// The regular levels; 0 before a text was read.
-    int NumLevels() const { return static_cast<int>(levels_.regular.size()); }
+    int NumLevels() const { return static_cast<int>(levelsRaw_.size()); }
     /// Both build the level of that index, counted from 0, or throw `std::out_of_range`.
     std::shared_ptr<LevelTilesData> GetLevel(int levelIdx);
     std::shared_ptr<LevelTilesData> GetSpecialLevel(int levelIdx);
@@ -51,7 +51,8 @@ private:
     void UpdateLevelMapManager() const;
 
     std::unique_ptr<EasyRemoteFile> remoteFile_;
-    LevelsDocument levels_;
+    std::vector<RawLevelData> levelsRaw_;
+    std::vector<RawLevelData> specialLevelsRaw_;
     std::optional<std::string> lastText_;
     bool remoteLevels_ = false;
     CompletionSource<> dataReady_;

@@ -75,7 +75,9 @@ void LevelGenerator::SingletonAwake() {
 bool LevelGenerator::ReadData(const std::string& text) {
     if (text == lastText_) return false;
     lastText_ = text;
-    levels_ = ParseLevelsCsv(text);
+    LevelsDocument document = ParseLevelsCsv(text);
+    levelsRaw_ = std::move(document.regular);
+    specialLevelsRaw_ = std::move(document.special);
     UpdateLevelMapManager();
     dataReady_.SetResult();
     return true;

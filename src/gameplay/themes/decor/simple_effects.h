@@ -8,6 +8,8 @@
 /// or duration is 0. Times are in seconds and angles in degrees.
 class SimpleEffects : public Component {
 public:
+    /// Concerns a scene that is edited without being played; in play the motions always run.
+    bool RunInEditor = false;
     /// Before a slide that does not loop.
     float Delay = 0;
 
