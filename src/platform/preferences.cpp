@@ -88,10 +88,6 @@ bool HasKey(const std::string& key) {
     return store.values.contains(key);
 }
 
-void DeleteKey(const std::string& key) {
-    store.dirty |= store.values.erase(key) > 0;
-}
-
 void DeleteAll() {
     store.values.clear();
     store.dirty = true;

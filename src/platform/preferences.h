@@ -7,8 +7,8 @@
 /// the disk within a second, on focus loss and at quit. Until `Open` the store lives in memory only.
 namespace Preferences {
 
-/// A getter gives `fallback` when the key is missing or holds another kind; a whole number also reads as a
-/// float.
+/// A getter gives `fallback` when the key is missing or holds another kind.
+/// A whole number also reads as a float.
 int GetInt(const std::string& key, int fallback = 0);
 float GetFloat(const std::string& key, float fallback = 0);
 std::string GetString(const std::string& key, const std::string& fallback = "");
@@ -18,7 +18,6 @@ void SetFloat(const std::string& key, float value);
 void SetString(const std::string& key, const std::string& value);
 
 bool HasKey(const std::string& key);
-void DeleteKey(const std::string& key);
 void DeleteAll();
 
 /// Writes pending changes now and waits for the disk. Throws when they cannot be written.

@@ -20,8 +20,6 @@ TEST_F(PreferencesTest, KeepsEachKindOverARestart) {
     Preferences::SetFloat("float", 0.1f);
     Preferences::SetFloat("whole float", 2);
     Preferences::SetString("text", "h\xc3\xa9llo");
-    Preferences::SetInt("deleted", 1);
-    Preferences::DeleteKey("deleted");
     Preferences::Flush();
     Preferences::Open(file);
 
@@ -31,7 +29,6 @@ TEST_F(PreferencesTest, KeepsEachKindOverARestart) {
     EXPECT_EQ(Preferences::GetString("text"), "h\xc3\xa9llo");
     EXPECT_EQ(Preferences::GetInt("whole float", 9), 9);
     EXPECT_EQ(Preferences::GetString("int", "other kind"), "other kind");
-    EXPECT_FALSE(Preferences::HasKey("deleted"));
 }
 
 TEST_F(PreferencesTest, WritesWithinASecondOnFocusLossAndAtQuit) {

@@ -12,8 +12,10 @@ public:
     /// False when the library is not installed; nothing may be called then.
     explicit operator bool() const { return handle_ != nullptr; }
 
+// NOLINTBEGIN(bugprone-macro-parentheses): the argument is the name being declared
 #define CURL_FUNCTION(name) \
     decltype(&curl_##name) name = reinterpret_cast<decltype(&curl_##name)>(Find("curl_" #name))
+    // NOLINTEND(bugprone-macro-parentheses)
     CURL_FUNCTION(global_init);
     CURL_FUNCTION(global_cleanup);
     CURL_FUNCTION(easy_init);
