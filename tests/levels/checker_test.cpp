@@ -36,6 +36,10 @@ TEST(LevelCheck, NamesEachKindOfFault) {
         {"p,b1,s,s,s,f\n,,,^,,g", "no way to the goal after a revive or a bounce from: r1c1"},
         {"p,b1,s,s,s,f\n,,,,,g", nullptr},
         {"p,b1,s,s,s,f\n,,,^,,g\n=", nullptr},
+        // Bombs fall beyond a gate, but only once they are called; a chaser stays behind it.
+        {"p,eb1,b1,s,s,s,g", "no way to the goal after a revive or a bounce from: r1c1 r1c2"},
+        {"p,b1,s,s,s\n,,,,eb1\n,,,,g", nullptr},
+        {"ecp1,p,ect1,b1,s,s,s,g", nullptr},
         // The shield throws the player back against the gate that has just shut.
         {"g,s,s,s,p,b1,f,f,ew", "no way to the goal after a revive or a bounce from: r1c7"},
         {",O,f,O\ng,p,,s\n,O,s,O\n,,,,s", "a dash never ends from: r2c2"},

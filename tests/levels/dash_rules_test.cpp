@@ -69,6 +69,7 @@ TEST_P(DashRules, ForeseeEveryDashOfARandomWalkWithRevives) {
 }
 
 // Levels that hold, between them, every rule that moves or stops the player.
-INSTANTIATE_TEST_SUITE_P(Level, DashRules, testing::Values(8, 14, 21, 28), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Level, DashRules, testing::Values(8, 14, 21, 24, 27, 28, 34),
+                         testing::PrintToStringParamName());
 
 }  // namespace
