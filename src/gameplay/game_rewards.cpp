@@ -1,8 +1,8 @@
 #include "foundation/edition/v.h"
 #include "gameplay/game.h"
 #include "screens/meta/game_powerups_system.h"
-#include "services/analytics/vantrel_analytics.h"
 #include "screens/ui_system.h"
+#include "services/analytics/vantrel_analytics.h"
 
 Task<bool> Game::TrySpendCoins(std::string /*source*/, int amount, bool askToGetMore) {
     IntStateProperty& coins = V::State().Coins;

@@ -53,7 +53,8 @@ std::vector<VisibleItem> Visible() {
 std::optional<VisibleItem> Find(std::string_view nameOrText) {
     std::optional<VisibleItem> topmost;
     for (VisibleItem& item : Visible()) {
-        if (item.name == nameOrText || (!item.text.empty() && item.text == nameOrText)) topmost = std::move(item);
+        if (item.name == nameOrText || (!item.text.empty() && item.text == nameOrText))
+            topmost = std::move(item);
     }
     return topmost;
 }

@@ -42,7 +42,8 @@ Mesh NineSlices(Vec2 margin) {
     Mesh mesh;
     for (int i = 0; i < 16; ++i) {
         mesh.points.emplace_back(cuts[i % 4].x, cuts[i / 4].y);
-        if (i % 4 < 3 && i / 4 < 3) mesh.indices.insert(mesh.indices.end(), {i, i + 1, i + 5, i, i + 5, i + 4});
+        if (i % 4 < 3 && i / 4 < 3)
+            mesh.indices.insert(mesh.indices.end(), {i, i + 1, i + 5, i, i + 5, i + 4});
     }
     return mesh;
 }
@@ -61,7 +62,8 @@ Rect Fitted(const Rect& rect, Vec2 shape) {
 
 void DrawSprite(const Image& image, SpriteBatch& batch, const DrawContext& context) {
     const Sprite& sprite = image.sprite;
-    const Rect rect = image.preserveAspect && sprite.Exists() ? Fitted(context.rect, sprite.SvgSize()) : context.rect;
+    const Rect rect =
+        image.preserveAspect && sprite.Exists() ? Fitted(context.rect, sprite.SvgSize()) : context.rect;
     const Color tint = image.color * context.tint;
     if (image.fillAmount >= 1) return batch.DrawInRect(sprite, rect, context.toScreen, tint);
 
@@ -91,13 +93,15 @@ void DrawShape(const Image& image, SpriteBatch& batch, const DrawContext& contex
                                                    Clamp01(image.softness / radius))
                                        : batch.Atlas().White();
 
-    const Color bottom = image.bottomColor ? *image.bottomColor * Colors::kWhite.WithAlpha(image.color.a) : image.color;
+    const Color bottom =
+        image.bottomColor ? *image.bottomColor * Colors::kWhite.WithAlpha(image.color.a) : image.color;
     const Mesh mesh = IsSector(image) ? Sector(image) : NineSlices(margin);
     std::vector<Vertex> vertices;
     for (const Vec2& point : mesh.points) {
         // One corner picture, mirrored, serves all four.
         const Vec2 uv = glm::min(point, 1.0f - point) / margin;
-        vertices.push_back({context.rect.min + size * point, Mix(bottom, image.color, point.y) * context.tint, uv});
+        vertices.push_back(
+            {context.rect.min + size * point, Mix(bottom, image.color, point.y) * context.tint, uv});
     }
     batch.DrawTriangles(region, vertices, mesh.indices, context.toScreen);
 }

@@ -21,9 +21,11 @@ float SteppedScale(float scale) {
 /// Draws the glyphs of one text, as often as it has layers.
 class GlyphPainter {
 public:
-    GlyphPainter(SpriteBatch& batch, const DrawContext& context, const TextLayout& layout, float scale, bool steady)
+    GlyphPainter(SpriteBatch& batch, const DrawContext& context, const TextLayout& layout, float scale,
+                 bool steady)
         : batch_(batch), context_(context), layout_(layout), pixelsPerScreenUnit_(batch.PixelsPerUnit()) {
-        const float wanted = layout.fontSize * pixelsPerScreenUnit_.y * (steady ? scale : SteppedScale(scale));
+        const float wanted =
+            layout.fontSize * pixelsPerScreenUnit_.y * (steady ? scale : SteppedScale(scale));
         pixelSize_ = std::clamp(static_cast<int>(std::lround(wanted)), 1, kLargestPixelSize);
         const Affine& toScreen = context.toScreen;
         const bool upright = toScreen.xAxis.y == 0 && toScreen.xAxis.x > 0 &&
@@ -47,7 +49,8 @@ public:
 private:
     Affine GlyphToScreen(Vec2 pen) const {
         if (!onPixels_) {
-            return context_.toScreen * Affine::From(pen, 0, Vec2(layout_.fontSize / static_cast<float>(pixelSize_)));
+            return context_.toScreen *
+                   Affine::From(pen, 0, Vec2(layout_.fontSize / static_cast<float>(pixelSize_)));
         }
         const Vec2 pixel = glm::round(context_.toScreen.Point(pen) * pixelsPerScreenUnit_);
         return Affine::From(pixel / pixelsPerScreenUnit_, 0, 1.0f / pixelsPerScreenUnit_);
@@ -105,5 +108,6 @@ void Label::Draw(SpriteBatch& batch, const DrawContext& context) {
         painter.Paint(shadowOffset / fontSize, grow, [&](const PlacedGlyph&) { return shadowColor * fade; });
     }
     if (grow > 0) painter.Paint({0, 0}, grow, [&](const PlacedGlyph&) { return outlineColor * fade; });
-    painter.Paint({0, 0}, 0, [&](const PlacedGlyph& glyph) { return glyph.color ? *glyph.color * fade : color; });
+    painter.Paint({0, 0}, 0,
+                  [&](const PlacedGlyph& glyph) { return glyph.color ? *glyph.color * fade : color; });
 }

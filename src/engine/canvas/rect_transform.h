@@ -27,11 +27,13 @@ struct Insets {
     static constexpr Insets Sides(float horizontal, float vertical) {
         return {horizontal, vertical, horizontal, vertical};
     }
-    Rect Shrink(const Rect& rect) const { return {rect.min + Vec2{left, bottom}, rect.max - Vec2{right, top}}; }
+    Rect Shrink(const Rect& rect) const {
+        return {rect.min + Vec2{left, bottom}, rect.max - Vec2{right, top}};
+    }
 };
 
-/// The rectangle of a UI object, in canvas units. The object's `localPosition` is the offset of its pivot from
-/// its anchor. An object without one is as large as its parent, and a root as large as the screen.
+/// The rectangle of a UI object, in canvas units. The object's `localPosition` is the offset of its pivot
+/// from its anchor. An object without one is as large as its parent, and a root as large as the screen.
 class RectTransform final : public Component, public Anchoring {
 public:
     /// Corners of the anchor area as fractions of the parent; where they differ, the rectangle stretches.

@@ -4,8 +4,8 @@
 
 class Renderer;
 
-/// Draws its object's renderer, such as a particle system, in sibling order on the canvas and not in the world.
-/// The renderer's lengths are then canvas units; groups do not fade it.
+/// Draws its object's renderer, such as a particle system, in sibling order on the canvas and not in the
+/// world. The renderer's lengths are then canvas units; groups do not fade it.
 class RendererOnCanvas final : public CanvasElement {
 public:
     void Awake() override;

@@ -6,8 +6,8 @@
 /// A clipped window on a taller child, moved by dragging, flinging and the wheel at any time scale.
 class ScrollView final : public PointerHandler {
 public:
-    /// A direct child. Code may set its position; the view pulls it back inside its limits before it is drawn.
-    /// Content shorter than the view rests at the top.
+    /// A direct child. Code may set its position; the view pulls it back inside its limits before it is
+    /// drawn. Content shorter than the view rests at the top.
     Ref<RectTransform> content;
     /// Whether the player can scroll; switching it off also stops a fling.
     bool vertical = true;

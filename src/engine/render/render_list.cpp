@@ -69,7 +69,8 @@ std::vector<const Renderer*> RenderList::InView(const Rect& view) {
     std::vector<const Renderer*> visible;
     const auto gather = [&](const Entries& entries) {
         for (const Entry& entry : entries) {
-            if (!entry.IsStale() && entry.renderer->seenByCamera && entry.renderer->WorldBounds().Overlaps(view))
+            if (!entry.IsStale() && entry.renderer->seenByCamera &&
+                entry.renderer->WorldBounds().Overlaps(view))
                 visible.push_back(entry.renderer);
         }
     };

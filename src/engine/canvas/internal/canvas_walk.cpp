@@ -60,8 +60,9 @@ private:
 
 Rect CanvasNode::ScreenBounds() const {
     const Vec2 size = context.rect.Size();
-    return Rect::Around(context.toScreen.Point(context.rect.Centre()),
-                        glm::abs(context.toScreen.xAxis * size.x) + glm::abs(context.toScreen.yAxis * size.y));
+    return Rect::Around(
+        context.toScreen.Point(context.rect.Centre()),
+        glm::abs(context.toScreen.xAxis * size.x) + glm::abs(context.toScreen.yAxis * size.y));
 }
 
 Rect CanvasNode::VisibleBounds() const {

@@ -25,8 +25,8 @@ ImageData QuarterDisc(int radius, int softness) {
     for (int y = 0; y < radius; ++y) {
         for (int x = 0; x < radius; ++x) {
             const float depth = reach - glm::distance(Vec2(x, y) + 0.5f, Vec2(reach));
-            const float coverage =
-                softness > 1 ? glm::smoothstep(0.0f, static_cast<float>(softness), depth) : Clamp01(depth + 0.5f);
+            const float coverage = softness > 1 ? glm::smoothstep(0.0f, static_cast<float>(softness), depth)
+                                                : Clamp01(depth + 0.5f);
             image.At(x, y).a = static_cast<std::uint8_t>(std::lround(coverage * 255));
         }
     }

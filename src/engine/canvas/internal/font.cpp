@@ -18,7 +18,8 @@ std::uint8_t AlphaAt(const SDL_Surface& surface, int x, int y) {
     return static_cast<std::uint8_t>(reinterpret_cast<const std::uint32_t*>(row)[x] >> 24);
 }
 
-/// The inked part of the surface with a clear pixel all round, which keeps its edges soft when it is filtered.
+/// The inked part of the surface with a clear pixel all round, which keeps its edges soft when it is
+/// filtered.
 GlyphImage Cropped(const SDL_Surface& surface, Cell pen) {
     Cell first{surface.w, surface.h};
     Cell last{-1, -1};

@@ -62,7 +62,8 @@ public:
         } else if (tag == "/color" && !colors_.empty()) {
             colors_.pop_back();
         } else {
-            const auto color = tag.starts_with(kColorTag) ? ParseColor(tag.substr(kColorTag.size())) : std::nullopt;
+            const auto color =
+                tag.starts_with(kColorTag) ? ParseColor(tag.substr(kColorTag.size())) : std::nullopt;
             if (!color) return false;
             colors_.push_back(*color);
         }

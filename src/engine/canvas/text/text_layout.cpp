@@ -57,7 +57,8 @@ std::vector<Letter> LettersOf(std::string_view markup, bool allBold) {
             char32_t character = TakeCharacter(rest);
             if (character == U'\r') continue;
             if (character != U'\n') character = character < U' ' ? U' ' : font.Available(character);
-            const float kerning = letters.empty() ? 0 : font.Kerning(letters.back().glyph.character, character);
+            const float kerning =
+                letters.empty() ? 0 : font.Kerning(letters.back().glyph.character, character);
             letters.push_back({{character, bold, run.color}, kerning, font.Advance(character)});
         }
     }
@@ -103,7 +104,8 @@ float FittingFontSize(const std::vector<Letter>& letters, const TextBox& box) {
     while (box.shrink && fontSize > kSmallestFontSize) {
         const std::vector<Line> lines = BreakLines(letters, box, fontSize);
         const Vec2 size = SizeOf(lines, box) * fontSize - kSlack;
-        if (size.x <= box.size.x && size.y <= box.size.y && std::ranges::none_of(lines, &Line::splitsWord)) break;
+        if (size.x <= box.size.x && size.y <= box.size.y && std::ranges::none_of(lines, &Line::splitsWord))
+            break;
         fontSize *= kShrinkStep;
     }
     return fontSize;
