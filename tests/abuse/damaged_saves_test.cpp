@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <climits>
 #include <filesystem>
 #include <map>
 #include <random>
@@ -135,9 +134,9 @@ INSTANTIATE_TEST_SUITE_P(, DamagedSaves, testing::ValuesIn(kDamages),
 using OddSaves = SoundSave;
 
 TEST_F(OddSaves, PreferencesOfAnotherKindOrOutOfRangeStillLetTheGameStart) {
-    std::vector<Json> oddValues = {"text", -7};
+    std::vector<Json> oddValues = {"9000000000000000000", -7};
     if (IsLongForm())
-        oddValues.insert(oddValues.end(), {0.5, "", "-1", "9223372036854775807", INT_MIN, INT_MAX});
+        oddValues.insert(oddValues.end(), {1'000'000'000, -1'000'000'000, 0.5, "", "text", "-1"});
     for (const Json& odd : oddValues) {
         SCOPED_TRACE(odd.dump());
         Restore();

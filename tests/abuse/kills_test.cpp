@@ -52,7 +52,9 @@ void TakeATurn() {
         if (!buttons.empty()) Actions::ClickAt(std::ranges::min(buttons, {}, distance).centre);
     } else {
         for (const char* name : {"ClaimBtn", "ContinueBtn", "PlayBtn", "CloseBtn"}) {
-            if (CanvasQuery::Find(name)) Actions::Click(name);
+            if (!CanvasQuery::Find(name)) continue;
+            Actions::Click(name);
+            break;
         }
     }
     Simulation::RunSeconds(0.2);

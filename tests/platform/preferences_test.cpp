@@ -60,6 +60,13 @@ TEST_F(PreferencesTest, ADamagedFileIsKeptAsideAndItsLastGoodCopyUsed) {
     EXPECT_EQ(Files::Read(file.string() + ".damaged3"), "");
 }
 
+TEST_F(PreferencesTest, AFolderInPlaceOfTheCopyDoesNotFailEverySave) {
+    fs::create_directory(file.string() + ".bak");
+    Preferences::Open(file);
+    Preferences::SetInt("coins", 3);
+    EXPECT_NO_THROW(Preferences::Flush());
+}
+
 TEST_F(PreferencesTest, OneUnusableValueCostsNoOther) {
     Preferences::SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
     Preferences::SetString("bytes", "\xff\xfe");

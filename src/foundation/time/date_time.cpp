@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <vector>
@@ -77,7 +78,11 @@ DateTime DateTime::UtcNow() {
 }
 
 DateTime DateTime::FromUnixTimeMs(int64_t unixTimeMs) {
-    return DateTime(kUnixEpochTicks + unixTimeMs * (kTicksPerSecond / 1000), DateTimeKind::Utc);
+    // A stored time may be any number; one outside the calendar becomes its first or last moment.
+    constexpr int64_t kTicksPerMs = kTicksPerSecond / 1000;
+    const int64_t ms = std::clamp(unixTimeMs, -kUnixEpochTicks / kTicksPerMs,
+                                  (kTicksInYear10000 - kUnixEpochTicks) / kTicksPerMs - 1);
+    return DateTime(kUnixEpochTicks + ms * kTicksPerMs, DateTimeKind::Utc);
 }
 
 std::optional<DateTime> DateTime::FromBinary(int64_t binary) {

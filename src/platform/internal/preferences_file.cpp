@@ -78,6 +78,11 @@ std::string Format(const PreferenceMap& values) {
 }
 
 PreferenceMap Load(const fs::path& file) {
+    // It could never be replaced, and every save would fail.
+    if (const fs::path backup = BackupOf(file); fs::is_directory(backup)) {
+        Log::Warning("A folder in place of the preferences' copy was kept as " +
+                     Files::KeepAside(backup).string());
+    }
     if (!fs::exists(file)) return {};
     std::optional<PreferenceMap> values = Read(file);
     return values ? std::move(*values) : Recover(file);
