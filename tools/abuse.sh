@@ -34,13 +34,20 @@ fuzz() {
         fuzz/run.sh "$build_dir/fuzz-{}" -max_total_time="${FUZZ_SECONDS:-300}" -timeout=60
 }
 
+player() {
+    build quillomar-random
+    "$build_dir/quillomar-random" --jobs "${JOBS:-$(nproc)}" --seeds 40 --frames 25000
+    "$build_dir/quillomar-random" --jobs "${JOBS:-$(nproc)}" --developer --seed 101 --seeds 16 --frames 12500
+}
+
 case $kind in
+player) player ;;
 kills) long_tests '*Kills.*' ;;
 saves) long_tests '*Saves.*:FullDisk.*' ;;
 servers) long_tests '*BadServers.*' ;;
 fuzz) fuzz "${@:2}" ;;
 *)
-    echo "usage: tools/abuse.sh kills | saves | servers | fuzz [TARGET...]" >&2
+    echo "usage: tools/abuse.sh player | kills | saves | servers | fuzz [TARGET...]" >&2
     exit 2
     ;;
 esac

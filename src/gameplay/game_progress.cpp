@@ -78,6 +78,4 @@ void Game::RecordWin() {
     if (curr_level_idx.Value() >= max_unlocked_level_idx.Value()) {
         max_unlocked_level_idx.SetValue(curr_level_idx.Value() + 1);
     }
-    // At once: a video may come before the won window, and the player may quit during it.
-    Log::Guarded([this] { SaveLevelData(); });
 }

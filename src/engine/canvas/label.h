@@ -47,7 +47,6 @@ public:
     explicit Label(std::string content, const TextStyle& style = {})
         : TextStyle(style), text(std::move(content)) {}
 
-    void SetStyle(const TextStyle& style) { static_cast<TextStyle&>(*this) = style; }
     /// The text as it reads, without its tags.
     std::string PlainText() const;
     /// The text as it is set in the present rectangle.

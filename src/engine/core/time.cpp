@@ -95,10 +95,6 @@ void Simulate() {
     simulated = true;
 }
 
-bool IsSimulated() {
-    return simulated;
-}
-
 void ShiftWallClock(double seconds) {
     wallOffsetMs += std::llround(seconds * 1000);
 }

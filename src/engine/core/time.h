@@ -30,7 +30,6 @@ int UtcOffsetSec();
 
 /// From now on every clock moves by frames alone, `kFrameSec` each.
 void Simulate();
-bool IsSimulated();
 /// Moves the wall clock and nothing else.
 void ShiftWallClock(double seconds);
 

@@ -25,7 +25,6 @@ WindowDevice* window = nullptr;
 std::unique_ptr<SpriteBatch> batch;
 std::function<void(SpriteBatch&)> paintPicture;
 std::string headlessClipboard;
-bool pointerLocked = false;
 
 void DrawPicture() {
     batch->Begin();
@@ -118,15 +117,10 @@ void SetIcon(const Sprite& icon) {
 }
 
 void SetPointerLocked(bool locked) {
-    pointerLocked = locked;
     if (!window) return;
     const Cell centre = window->WindowSize() / 2.0f;
     if (locked) SDL_WarpMouseInWindow(window->Window(), centre.x, centre.y);
     SDL_SetRelativeMouseMode(locked ? SDL_TRUE : SDL_FALSE);
-}
-
-bool IsPointerLocked() {
-    return pointerLocked;
 }
 
 std::string ClipboardText() {

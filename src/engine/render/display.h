@@ -38,7 +38,6 @@ void SetTitle(const std::string& title);
 void SetIcon(const Sprite& icon);
 /// Hides the mouse pointer and holds it in the window, or lets it go.
 void SetPointerLocked(bool locked);
-bool IsPointerLocked();
 std::string ClipboardText();
 void SetClipboardText(const std::string& text);
 

@@ -75,7 +75,6 @@ public:
     /// Ends emission, here and in the children; the particles live on.
     void Stop();
     void Clear() { particles_.clear(); }
-    bool IsEmitting() const { return emitting_; }
     int ParticleCount() const { return static_cast<int>(particles_.size()); }
 
     Rect WorldBounds() const override;

@@ -31,7 +31,6 @@ public:
     static GameObject& Build(std::string name, GameObject* parent,
                              const std::function<void(GameObject&)>& build);
 
-    static const std::vector<GameObject*>& Roots() { return roots_; }
     /// The first object of that name, active or not; null when there is none.
     static GameObject* Find(std::string_view name);
 

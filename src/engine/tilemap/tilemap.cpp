@@ -37,10 +37,6 @@ void Tilemap::SetBounds(const CellBounds& bounds) {
     }
 }
 
-Vec2 Tilemap::CellToWorld(Cell cell) const {
-    return GetObject().LocalToWorld().Point(cell);
-}
-
 Vec2 Tilemap::CellCenterWorld(Cell cell) const {
     return GetObject().LocalToWorld().Point(Vec2(cell) + 0.5f);
 }

@@ -39,8 +39,6 @@ public:
     /// Clears the tiles that lie outside the new bounds.
     void SetBounds(const CellBounds& bounds);
 
-    /// The cell's lower left corner, in the world.
-    Vec2 CellToWorld(Cell cell) const;
     Vec2 CellCenterWorld(Cell cell) const;
     Cell WorldToCell(Vec2 position) const;
 

@@ -51,16 +51,6 @@ Tween Tween::From() const {
     return *this;
 }
 
-Tween Tween::OnStart(std::function<void()> callback) const {
-    if (IsActive()) timeline_->onStart = std::move(callback);
-    return *this;
-}
-
-Tween Tween::OnUpdate(std::function<void()> callback) const {
-    if (IsActive()) timeline_->onUpdate = std::move(callback);
-    return *this;
-}
-
 Tween Tween::OnComplete(std::function<void()> callback) const {
     if (IsActive()) timeline_->onComplete = std::move(callback);
     return *this;

@@ -42,8 +42,6 @@ public:
     Tween From() const;
 
     // Each replaces the earlier callback of its kind.
-    Tween OnStart(std::function<void()> callback) const;
-    Tween OnUpdate(std::function<void()> callback) const;
     Tween OnComplete(std::function<void()> callback) const;
     /// Runs however the tween ends, unless its owner has ended.
     Tween OnKill(std::function<void()> callback) const;

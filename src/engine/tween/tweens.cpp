@@ -129,10 +129,6 @@ Tween Move(GameObject& object, Vec2 to, float seconds) {
         [&object](Vec2 position) { object.SetPosition(position); }, to, seconds);
 }
 
-Tween MoveX(GameObject& object, float to, float seconds) {
-    return MoveAlong(object, 0, to, seconds);
-}
-
 Tween MoveY(GameObject& object, float to, float seconds) {
     return MoveAlong(object, 1, to, seconds);
 }
@@ -155,10 +151,6 @@ Tween Scale(GameObject& object, Vec2 to, float seconds) {
 
 Tween Scale(GameObject& object, float to, float seconds) {
     return Scale(object, Vec2(to), seconds);
-}
-
-Tween ScaleX(GameObject& object, float to, float seconds) {
-    return Field(object, object.localScale.x, to, seconds);
 }
 
 Tween ScaleY(GameObject& object, float to, float seconds) {
@@ -186,10 +178,6 @@ Tween PunchRotation(GameObject& object, float degrees, float seconds, Wobble wob
 
 Tween ShakePosition(GameObject& object, Vec2 strength, float seconds, Wobble wobble) {
     return Shake(object, object.localPosition, strength, seconds, wobble);
-}
-
-Tween ShakeScale(GameObject& object, Vec2 strength, float seconds, Wobble wobble) {
-    return Shake(object, object.localScale, strength, seconds, wobble);
 }
 
 Tween ShakeRotation(GameObject& object, float degrees, float seconds, Wobble wobble) {

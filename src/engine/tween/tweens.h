@@ -46,14 +46,12 @@ Tween Fade(Target& target, float alpha, float seconds) {
 
 /// To a world position.
 Tween Move(GameObject& object, Vec2 to, float seconds);
-Tween MoveX(GameObject& object, float to, float seconds);
 Tween MoveY(GameObject& object, float to, float seconds);
 Tween LocalMove(GameObject& object, Vec2 to, float seconds);
 Tween LocalMoveX(GameObject& object, float to, float seconds);
 Tween LocalMoveY(GameObject& object, float to, float seconds);
 Tween Scale(GameObject& object, Vec2 to, float seconds);
 Tween Scale(GameObject& object, float to, float seconds);
-Tween ScaleX(GameObject& object, float to, float seconds);
 Tween ScaleY(GameObject& object, float to, float seconds);
 /// To a local rotation in degrees.
 Tween Rotate(GameObject& object, float to, float seconds, Turn turn = Turn::Shortest);
@@ -74,7 +72,6 @@ Tween PunchPosition(GameObject& object, Vec2 punch, float seconds, Wobble wobble
 Tween PunchScale(GameObject& object, Vec2 punch, float seconds, Wobble wobble = {});
 Tween PunchRotation(GameObject& object, float degrees, float seconds, Wobble wobble = {});
 Tween ShakePosition(GameObject& object, Vec2 strength, float seconds, Wobble wobble = {});
-Tween ShakeScale(GameObject& object, Vec2 strength, float seconds, Wobble wobble = {});
 Tween ShakeRotation(GameObject& object, float degrees, float seconds, Wobble wobble = {});
 
 /// Kills every tween of that owner, except those inside a sequence.

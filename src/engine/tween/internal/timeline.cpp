@@ -25,7 +25,6 @@ void Timeline::Advance(float seconds) {
 
 void Timeline::Seek(float time) {
     if (!IsActive()) return;
-    if (!std::exchange(started_, true)) Notify(onStart);
 
     const bool atEnd = time + kRoundingSec >= Duration();
     if (atEnd && complete_) return;
@@ -38,7 +37,6 @@ void Timeline::Seek(float time) {
     }
     loop_ = wantedLoop;
     ShowLoop(atEnd || loopSec <= 0 ? 1 : time / loopSec - static_cast<float>(loop_));
-    Notify(onUpdate);
 
     if (!IsActive()) return;
     if (!std::exchange(complete_, atEnd) && atEnd) Notify(onComplete);
@@ -58,7 +56,7 @@ void Timeline::Rearm() {
 void Timeline::End() {
     if (std::exchange(ended_, true)) return;
     // The callbacks may hold this tween's own handle.
-    onStart = onUpdate = onComplete = nullptr;
+    onComplete = nullptr;
     if (const auto callback = std::exchange(onKill, nullptr); callback && owner.IsAlive())
         Log::Guarded(callback);
 }

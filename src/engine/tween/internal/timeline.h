@@ -42,8 +42,6 @@ public:
     bool unscaled = false;
     bool paused = false;
     bool nested = false;
-    std::function<void()> onStart;
-    std::function<void()> onUpdate;
     std::function<void()> onComplete;
     std::function<void()> onKill;
 
@@ -61,7 +59,6 @@ private:
 
     double elapsedSec_ = 0;
     int loop_ = 0;
-    bool started_ = false;
     bool complete_ = false;
     bool ended_ = false;
 };
