@@ -63,7 +63,7 @@ void TakeATurn() {
 [[noreturn]] void PlayForEver(const fs::path& root, unsigned seed, std::atomic<int>& frame) noexcept {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (!std::freopen((root / "log").c_str(), "w", stderr)) std::abort();
-    std::setbuf(stderr, nullptr);
+    std::setvbuf(stderr, nullptr, _IONBF, 0);
     Random::Seed(seed);
     App app({.dataDir = root / "data", .resourcesDir = root / "resources"}, App::Mode::Headless);
     const Lifetime counting;

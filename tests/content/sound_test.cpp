@@ -27,6 +27,7 @@ protected:
 
 TEST_F(SoundContentTest, EveryClipIsAudibleDistinctUnclippedAndFreeOfClicksAtItsEnds) {
     std::vector<std::pair<AudioClip, bool>> clips;
+    clips.reserve(table.sounds.size() + table.music.size());
     for (const SoundConfig& sound : table.sounds) clips.emplace_back(sound.clip, sound.loop);
     for (const MusicConfig& track : table.music) clips.emplace_back(track.clip, true);
 

@@ -20,6 +20,7 @@ namespace {
 
 /// Waits are tried in ticks of this many frames.
 constexpr int kTickFrames = 3;
+// NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative
 constexpr int kAmpleTicks = static_cast<int>(kAmpleWindowSec / Time::kFrameSec / kTickFrames + 0.5);
 constexpr int kMaxWaitTicks = 200;
 /// The clouds have cleared by then. The first dash also sets the shooters' beat, and this one wakes them

@@ -76,6 +76,7 @@ void DrawSprite(const Image& image, SpriteBatch& batch, const DrawContext& conte
     }
     const Mesh mesh = Sector(image);
     std::vector<Vertex> vertices;
+    vertices.reserve(mesh.points.size());
     for (const Vec2& point : mesh.points) {
         vertices.push_back({rect.min + rect.Size() * point, tint, {point.x, 1 - point.y}});
     }

@@ -56,6 +56,8 @@ void HandleWindowEvent(const SDL_WindowEvent& event) {
             return Engine::SetPaused(false);
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             return window->FitPicture();
+        default:
+            break;
     }
 }
 

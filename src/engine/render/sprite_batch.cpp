@@ -15,6 +15,7 @@ constexpr std::array kQuadIndices{0, 1, 2, 0, 2, 3};
 constexpr float kMaxOversampling = 4;
 
 Pixel ToPixel(Color color) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and run for every vertex
     const auto channel = [](float value) { return static_cast<std::uint8_t>(Clamp01(value) * 255 + 0.5f); };
     return {channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
 }

@@ -14,7 +14,7 @@ constexpr float kOverhang = 2;
 /// Exact, where sines and cosines would open hairline gaps between tiles.
 Affine PoseOf(const TilePiece& piece) {
     constexpr std::array kAxes{Vec2{1, 0}, Vec2{0, 1}, Vec2{-1, 0}, Vec2{0, -1}};
-    const Vec2 right = kAxes[piece.quarterTurns & 3];
+    const Vec2& right = kAxes[piece.quarterTurns & 3];
     return {piece.mirrored ? -right : right, kAxes[(piece.quarterTurns + 1) & 3], piece.offset};
 }
 

@@ -193,7 +193,7 @@ void KillAll(const Object& owner, Completion completion) {
 void Update() {
     // Tweens started by a callback begin in the next frame.
     for (std::size_t i = 0, count = timelines.size(); i < count; ++i) {
-        const auto timeline = timelines[i];
+        detail::Timeline* timeline = timelines[i].get();
         if (timeline->nested) continue;
         const float seconds = timeline->unscaled ? Time::UnscaledDelta() : Time::Delta();
         try {

@@ -8,6 +8,7 @@
 #include "engine/core/math.h"
 #include "engine/render/image_data.h"
 
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the font library's own name
 struct _TTF_Font;
 
 /// A white picture of one character.

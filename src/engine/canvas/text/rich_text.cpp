@@ -27,8 +27,9 @@ constexpr std::array<std::pair<std::string_view, std::uint32_t>, 13> kNamedColor
 
 std::optional<Color> ParseHexColor(std::string_view digits) {
     std::uint32_t value = 0;
-    const char* end = digits.data() + digits.size();
-    if (std::from_chars(digits.data(), end, value, 16).ptr != end) return std::nullopt;
+    const char* begin = digits.data();
+    const char* end = begin + digits.size();
+    if (std::from_chars(begin, end, value, 16).ptr != end) return std::nullopt;
     switch (digits.size()) {
         case 3:
             return Color::Hex(((value & 0xF00) << 8 | (value & 0xF0) << 4 | (value & 0xF)) * 0x11);

@@ -53,5 +53,7 @@ void SendToInput(const SDL_Event& event, const WindowDevice& window) {
             return SendTouch(event.tfinger, TouchPhase::Held, window);
         case SDL_FINGERUP:
             return SendTouch(event.tfinger, TouchPhase::Ended, window);
+        default:
+            break;
     }
 }

@@ -84,6 +84,7 @@ void FillSpan(Pixel* target, int count, const ImageData& texture, const Shading&
         };
         const float alpha = sample(&Pixel::a) * (first.tint.a + fade.a * part) / 255;
         const auto blend = [&](std::uint8_t Pixel::* channel, float tint) {
+            // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and run for every pixel
             target->*channel = static_cast<std::uint8_t>(target->*channel * (1 - alpha) +
                                                          sample(channel) * tint * alpha + 0.5f);
         };

@@ -50,8 +50,9 @@ std::vector<float> Numbers(std::string_view text) {
 std::optional<std::uint32_t> ParseColor(std::string_view digits) {
     if (digits.size() != 3 && digits.size() != 6) return std::nullopt;
     std::uint32_t value = 0;
-    const char* end = digits.data() + digits.size();
-    if (std::from_chars(digits.data(), end, value, 16).ptr != end) return std::nullopt;
+    const char* begin = digits.data();
+    const char* end = begin + digits.size();
+    if (std::from_chars(begin, end, value, 16).ptr != end) return std::nullopt;
     if (digits.size() == 6) return value;
     return ((value & 0xf00) << 8 | (value & 0x0f0) << 4 | (value & 0x00f)) * 0x11;
 }
