@@ -8,7 +8,7 @@ find src tools tests bench fuzz \( -name '*.h' -o -name '*.cpp' \) -print0 |
     xargs -0 -P "$(nproc)" -n 64 clang-format-19 --dry-run --Werror
 
 cmake --preset release -DQUILLOMAR_TESTS=ON
-cmake --build --preset release --target quillomar quillomar-drive quillomar-bench close-window
+cmake --build --preset release --target quillomar quillomar-drive quillomar-levels quillomar-bench close-window
 ln -sf build/release/compile_commands.json .
 
 cmake --preset sanitize
