@@ -1,5 +1,8 @@
 #include "platform/http.h"
 
+#include <atomic>
+#include <memory>
+
 #include "engine/engine.h"
 #include "support/app_test.h"
 #include "support/loopback_server.h"
@@ -56,6 +59,39 @@ TEST_F(HttpTest, TellsAnErrorStatusFromANetworkError) {
         const auto response = Exchange({.url = server.Url() + path, .timeoutSec = 1});
         EXPECT_TRUE(response.isNetworkError) << path;
         EXPECT_EQ(response.body.size(), 0u) << path;
+    }
+}
+
+TEST_F(HttpTest, OnlyRequestsThatMayRepeatShareAConnection) {
+    server.Answer("/echo", {});
+    const Http::Request get{.url = server.Url() + "/echo"};
+    const Http::Request put{.url = get.url, .method = "PUT", .body = "x"};
+    const Http::Request post{.url = get.url, .method = "POST", .body = "x"};
+    for (const Http::Request& request : {get, put, get, post, post, get}) {
+        EXPECT_EQ(Exchange(request).code, 200) << request.method;
+    }
+    std::vector<int> connections;
+    for (const auto& request : server.Requests()) connections.push_back(request.connection);
+    EXPECT_THAT(connections, testing::ElementsAre(1, 1, 1, 2, 3, 1));
+}
+
+TEST_F(HttpTest, ARequestThatMustNotRepeatFailsWhenItsConnectionVanishes) {
+    server.Answer("/warm", {});
+    for (const char* method : {"GET", "POST"}) {
+        // The host drops the first request after a kept-alive connection has served one.
+        const auto dropped = std::make_shared<std::atomic<bool>>(false);
+        server.Handle("/once", [dropped](const LoopbackServer::Request&) {
+            return dropped->exchange(true) ? LoopbackServer::Reply{}
+                                           : LoopbackServer::Reply{.fault = Fault::Vanish};
+        });
+        Exchange({.url = server.Url() + "/warm"});
+        const size_t before = server.Requests().size();
+        const auto response = Exchange({.url = server.Url() + "/once", .method = method});
+
+        const bool mayRepeat = method == std::string("GET");
+        EXPECT_EQ(server.Requests().size() - before, mayRepeat ? 2u : 1u) << method;
+        EXPECT_EQ(response.isNetworkError, !mayRepeat) << method;
+        EXPECT_EQ(response.code, mayRepeat ? 200 : 0) << method;
     }
 }
 

@@ -1,3 +1,5 @@
+#include <atomic>
+#include <memory>
 #include <thread>
 
 #include <fmt/format.h>
@@ -152,6 +154,29 @@ TEST_F(BeaconTest, FailedBatchesAreSentAgainInOrder) {
     }
     EXPECT_EQ(beacons[0]["transmit_num"], Received("probe")[0]["transmit_num"].get<int>() + 3);
     EXPECT_EQ(DebugBeacons("beacon_send_failed"), 3);
+    EXPECT_THAT(BeaconSender::QueuedBeacons(), IsEmpty());
+}
+
+TEST_F(BeaconTest, ABatchWhoseConnectionVanishesLeavesOnceAndIsSentAgainLikeAFailure) {
+    StartAndSettle();
+    const auto dropped = std::make_shared<std::atomic<bool>>(false);
+    server.Handle("/p1", [dropped](const auto& request) {
+        const bool drop = request.method == "POST" && !dropped->exchange(true);
+        return drop ? LoopbackServer::Reply{.fault = LoopbackServer::Fault::Vanish} : LoopbackServer::Reply{};
+    });
+    VantrelAnalytics::Info("probe");
+    RunFrames(6);
+    ASSERT_THAT(Received("probe"), SizeIs(1));
+    ASSERT_THAT(BeaconSender::QueuedBeacons(), SizeIs(1));
+    EXPECT_EQ(BeaconSender::QueuedBeacons()[0].failed_transmits, 1);
+    EXPECT_EQ(DebugBeacons("beacon_send_failed"), 1);
+
+    BeaconSender::Flush().Forget();
+    RunFrames(6);
+    const auto sent = Received("probe");
+    ASSERT_THAT(sent, SizeIs(2));
+    EXPECT_EQ(sent[1]["failed_transmits"], 1);
+    EXPECT_GT(sent[1]["transmit_num"], sent[0]["transmit_num"]);
     EXPECT_THAT(BeaconSender::QueuedBeacons(), IsEmpty());
 }
 

@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-/// A real HTTP server on 127.0.0.1 that records what it is sent. A path without an answer gets 404.
+/// A real HTTP/1.1 server on 127.0.0.1 that records what it is sent. It keeps connections open for later
+/// requests, as real hosts do. A path without an answer gets 404.
 class LoopbackServer {
 public:
     struct Request {
@@ -16,6 +17,8 @@ public:
         std::string target;
         std::map<std::string, std::string> headers;
         std::string body;
+        /// Counts the connections from 1; requests with the same number came over one connection.
+        int connection = 0;
     };
 
     enum class Fault {
@@ -24,6 +27,8 @@ public:
         Hang,
         /// Closes the connection before the answer is complete.
         Drop,
+        /// Closes the connection without a byte of answer, as a restarting host or a proxy that gave up does.
+        Vanish,
     };
 
     struct Reply {

@@ -17,6 +17,12 @@ bool HasLineBreak(const std::pair<std::string, std::string>& header) {
     return (header.first + header.second).find_first_of("\r\n") != std::string::npos;
 }
 
+/// The methods whose second copy changes nothing on the server.
+bool RepeatsHarmlessly(const std::string& method) {
+    return method == "GET" || method == "HEAD" || method == "PUT" || method == "DELETE" ||
+           method == "OPTIONS";
+}
+
 }  // namespace
 
 Transfer::Transfer(CURLM* multi, Http::Request request, Http::Callback onDone)
@@ -82,6 +88,13 @@ void Transfer::SetOptions() {
     Curl().easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
     // Without this, ending a request waits for a name lookup that hangs, and the frame with it.
     Curl().easy_setopt(easy_, CURLOPT_QUICK_EXIT, 1L);
+    // libcurl sends a request again, unasked, when a reused connection dies before any answer, yet the server
+    // may have acted on the first copy. Only a reused connection is retried, so a request that must not
+    // repeat gets a new one, closed after it, and a drop fails it.
+    if (!RepeatsHarmlessly(request_.method)) {
+        Curl().easy_setopt(easy_, CURLOPT_FRESH_CONNECT, 1L);
+        Curl().easy_setopt(easy_, CURLOPT_FORBID_REUSE, 1L);
+    }
     Curl().easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &Transfer::OnData);
     Curl().easy_setopt(easy_, CURLOPT_WRITEDATA, this);
 
