@@ -59,6 +59,19 @@ TEST_F(ServicesTest, TheLinkThatOpenedTheAppIsSortedAndOverridesConfigAndState) 
     EXPECT_THAT(Bags("ex.branch_callback"), SizeIs(1));
 }
 
+TEST_F(ServicesTest, TheLinkReportKeepsTheMetadataInTheOrderOfArrival) {
+    options.openUrl = "quillomar://go?zed=1&qdc_b=2&alpha=3&qdc_a=4&qdc_b=5";
+    StartServices({{"privacy_system", false}});
+    RunFrames(5);
+
+    ASSERT_THAT(Bags("deeplink.response"), SizeIs(1));
+    const Json response = Bags("deeplink.response")[0];
+    EXPECT_EQ(response["props"].dump(), R"({"b":"5","a":"4"})");
+    EXPECT_THAT(KeysOf(response["other_custom_meta"]), ElementsAre("zed", "alpha", "~referring_link"));
+    EXPECT_THAT(KeysOf(response["buo"]["customMetadata"]),
+                ElementsAre("zed", "qdc_b", "alpha", "qdc_a", "~referring_link"));
+}
+
 TEST_F(ServicesTest, AShortLinkIsAskedForAndAnAnswerWithoutOneFails) {
     StartServices();
     LaunchSettings::Set("deeplink_host", server.Url());

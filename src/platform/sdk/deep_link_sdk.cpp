@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 
 #include "engine/async/scheduler.h"
@@ -34,15 +35,27 @@ std::string_view TakeUntil(std::string_view& text, char separator) {
     return taken;
 }
 
-std::map<std::string, std::string> QueryPairs(std::string_view url) {
-    std::string_view query = TakeUntil(url, '#');
+/// The query's pairs, and last the link itself. A key given again takes the later value and keeps its place.
+LinkData Metadata(const std::string& url) {
+    std::string_view link = url;
+    std::string_view query = TakeUntil(link, '#');
     TakeUntil(query, '?');
-    std::map<std::string, std::string> pairs;
+    LinkData pairs;
+    std::unordered_map<std::string, size_t> places;
+    const auto set = [&](std::string key, std::string value) {
+        const auto [place, isNew] = places.try_emplace(key, pairs.size());
+        if (isNew) {
+            pairs.emplace_back(std::move(key), std::move(value));
+        } else {
+            pairs[place->second].second = std::move(value);
+        }
+    };
     while (!query.empty()) {
         std::string_view pair = TakeUntil(query, '&');
         const std::string_view key = TakeUntil(pair, '=');
-        if (!key.empty()) pairs[Unescape(key)] = Unescape(pair);
+        if (!key.empty()) set(Unescape(key), Unescape(pair));
     }
+    set(DeepLinkSdk::kReferringLinkKey, url);
     return pairs;
 }
 
@@ -52,9 +65,8 @@ public:
         LinkObject link;
         LinkProperties properties;
         if (const std::string& url = Platform::Options().openUrl; !url.empty()) {
-            link.customMetadata = QueryPairs(url);
-            link.customMetadata[kReferringLinkKey] = url;
-            properties.controlParams["$deeplink_path"] = url.substr(0, url.find_first_of("?#"));
+            link.customMetadata = Metadata(url);
+            properties.controlParams.emplace_back("$deeplink_path", url.substr(0, url.find_first_of("?#")));
         }
         Scheduler::Post(
             [callback = std::move(callback), link, properties] { callback(link, properties, {}); });

@@ -1,21 +1,25 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/sdk/sdk.h"
 
+/// A link's keys and values in the order in which they arrived, each key once.
+using LinkData = std::vector<std::pair<std::string, std::string>>;
+
 /// The content that a link points to.
 struct LinkObject {
-    std::map<std::string, std::string> customMetadata;
+    LinkData customMetadata;
 };
 
 /// How a link was delivered. The control parameters are empty when there was no link.
 struct LinkProperties {
-    std::map<std::string, std::string> controlParams;
+    LinkData controlParams;
 };
 
 /// Resolves the links that open the app.

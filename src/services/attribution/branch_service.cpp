@@ -1,5 +1,6 @@
 #include "services/attribution/branch_service.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
@@ -36,8 +37,8 @@ bool IsHarmless(const std::string& error) {
            error.starts_with("Warning. Session initialization already happened.");
 }
 
-std::optional<std::string> Lookup(const DeepLinkCallData::Props& props, const std::string& key) {
-    const auto entry = props.find(key);
+std::optional<std::string> Lookup(const LinkData& props, const std::string& key) {
+    const auto entry = std::ranges::find(props, key, &LinkData::value_type::first);
     return entry == props.end() ? std::nullopt : std::optional(entry->second);
 }
 
@@ -49,19 +50,18 @@ void SortByPrefix(const std::string& key, const std::string& value, DeepLinkCall
         {BranchService::customStatePrefix, data.state_props}};
     for (const auto& [prefix, props] : kinds) {
         if (!key.starts_with(prefix)) continue;
-        props[key.substr(prefix.size())] = value;
+        props.emplace_back(key.substr(prefix.size()), value);
         return;
     }
-    data.other_custom_meta[key] = value;
+    data.other_custom_meta.emplace_back(key, value);
 }
 
 void ApplyOverrides(const DeepLinkCallData& data) {
     if (!data.config_props.empty()) {
-        VBase::RemoteConfigBase().StartOverridingConfigValuesFromStrings(
-            {data.config_props.begin(), data.config_props.end()});
+        VBase::RemoteConfigBase().StartOverridingConfigValuesFromStrings(data.config_props);
     }
     if (!data.state_props.empty()) {
-        VBase::StateBase().SetStateValuesFromStrings({data.state_props.begin(), data.state_props.end()});
+        VBase::StateBase().SetStateValuesFromStrings(data.state_props);
     }
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <optional>
 #include <string>
 
@@ -15,9 +14,9 @@ enum class DeepLinkInvocationType {
     NonDeferredDuringRun = 3,
 };
 
-/// One answer of the deep-link client, its metadata sorted by prefix.
+/// One answer of the deep-link client, its metadata sorted by prefix, each kind in the order of arrival.
 struct DeepLinkCallData {
-    using Props = std::map<std::string, std::string>;
+    using Props = LinkData;
 
     DeepLinkInvocationType invocation_type = DeepLinkInvocationType::NoDeepLink;
     std::optional<std::string> url;
