@@ -53,13 +53,24 @@ void WriteAtomically(const std::filesystem::path& path, std::string_view bytes) 
     std::string temporary = path.string().append(kTemporaryMark).append(kTemporaryPattern);
     const FileDescriptor file(mkostemp(temporary.data(), O_CLOEXEC));
     if (!file.IsOpen()) ThrowErrno("Cannot write ", path);
-    if (WriteAll(file, bytes) && fsync(file.Get()) == 0 && std::rename(temporary.c_str(), path.c_str()) == 0)
+    if (WriteAll(file, bytes) && fsync(file.Get()) == 0 &&
+        std::rename(temporary.c_str(), path.c_str()) == 0) {
+        // Until the folder is flushed, a power cut can still undo the rename.
+        SyncFolder(path.parent_path());
         return;
+    }
 
     const int error = errno;
     unlink(temporary.c_str());
     errno = error;
     ThrowErrno("Cannot write ", path);
+}
+
+void SyncFolder(const std::filesystem::path& folder) {
+    const std::filesystem::path named = folder.empty() ? "." : folder;
+    const FileDescriptor handle(open(named.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    // EINVAL: a file system that cannot flush a folder, and keeps its names safe by other means.
+    if (!handle.IsOpen() || (fsync(handle.Get()) != 0 && errno != EINVAL)) ThrowErrno("Cannot flush ", named);
 }
 
 void RemoveUnfinishedWrites(const std::filesystem::path& folder) {

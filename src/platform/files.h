@@ -11,8 +11,12 @@ namespace Files {
 /// All bytes of the file, or nothing when it does not exist.
 std::optional<std::string> Read(const std::filesystem::path& path);
 
-/// Replaces the file so that a crash or a power cut leaves either the old content or the new.
+/// Replaces the file so that a crash or a power cut leaves either the old content or the new, and the new
+/// once it has returned.
 void WriteAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+/// Brings the folder's names to the disk, so that a rename into it survives a power cut.
+void SyncFolder(const std::filesystem::path& folder);
 
 /// Deletes the temporary files of writes that a crash cut short. Nobody may be writing to the folder.
 void RemoveUnfinishedWrites(const std::filesystem::path& folder);

@@ -1,5 +1,6 @@
 #include "platform/preferences.h"
 
+#include "disk_calls.h"
 #include "engine/engine.h"
 #include "platform/files.h"
 #include "support/app_test.h"
@@ -58,6 +59,24 @@ TEST_F(PreferencesTest, ADamagedFileIsKeptAsideAndItsLastGoodCopyUsed) {
     }
     EXPECT_EQ(Files::Read(file.string() + ".damaged"), "{\"coins\": 4");
     EXPECT_EQ(Files::Read(file.string() + ".damaged3"), "");
+}
+
+TEST_F(PreferencesTest, SavesAndRestoresReachTheDiskWithTheirFolder) {
+    using testing::ElementsAre;
+    using testing::StartsWith;
+    Preferences::SetInt("coins", 1);
+    const DiskCallLog log(options.dataDir);
+    Preferences::Flush();
+    EXPECT_THAT(log.Take(),
+                ElementsAre(StartsWith("sync prefs.json.tmp-"), "rename prefs.json", "sync .",
+                            StartsWith("sync prefs.json.bak.tmp-"), "rename prefs.json.bak", "sync ."));
+
+    Files::WriteAtomically(file, "{");
+    log.Take();
+    Preferences::Open(file);
+    EXPECT_THAT(log.Take(),
+                ElementsAre("rename prefs.json.damaged", "rename prefs.json", "sync .",
+                            StartsWith("sync prefs.json.bak.tmp-"), "rename prefs.json.bak", "sync ."));
 }
 
 TEST_F(PreferencesTest, AFolderInPlaceOfTheCopyDoesNotFailEverySave) {

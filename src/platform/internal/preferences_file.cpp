@@ -49,6 +49,7 @@ PreferenceMap Recover(const fs::path& file) {
     if (!backup) return {};
     // Restored at once, because a missing file means a new player. Renaming works on a full disk too.
     fs::rename(BackupOf(file), file);
+    Log::Guarded([&] { Files::SyncFolder(file.parent_path()); });
     Log::Guarded([&] { Files::WriteAtomically(BackupOf(file), PreferencesFile::Format(*backup)); });
     return *backup;
 }
