@@ -1,4 +1,5 @@
 #include "config/rc_base.h"
+#include "engine/core/log.h"
 #include "engine/render/display.h"
 #include "foundation/state/infra_state.h"
 #include "platform/sdk/game_services_sdk.h"
@@ -72,7 +73,7 @@ TEST_F(ServicesTest, OverlappingLoginsShareOneRequestAndSendTheBestScore) {
     EXPECT_THAT(client.scores, ElementsAre(120, 10));
 }
 
-TEST_F(ServicesTest, OnTheDesktopSignInFailsPromptlyAndSharingUsesTheClipboard) {
+TEST_F(ServicesTest, OnTheDesktopSignInFailsPromptlyAndSharingOnlyLogs) {
     StartServices();
     RunFrames();
     for (const char* policy : {"on_demand", "on_demand", "never"}) {
@@ -83,8 +84,13 @@ TEST_F(ServicesTest, OnTheDesktopSignInFailsPromptlyAndSharingUsesTheClipboard) 
     EXPECT_THAT(Bags("gameservices.login_fail"), SizeIs(2));
     EXPECT_THAT(Bags("gameservices.leaderboard.not_logged_in"), SizeIs(3));
 
+    std::string log;
+    const Lifetime listening;
+    Log::OnMessage().Subscribe(listening, [&](Log::Level, const std::string& line) { log += line; });
     SharingSystem::instance().ShareText("Level 12!");
-    EXPECT_EQ(Display::ClipboardText(), "Level 12!");
+    EXPECT_THAT(log, HasSubstr("Sharing is not supported on non mobile platforms. text: Level 12!"));
+    EXPECT_EQ(Display::ClipboardText(), "");
+    EXPECT_THAT(Bags("sharing.text"), IsEmpty());
 }
 
 }  // namespace

@@ -7,6 +7,6 @@
 /// Shares a text through the device's share sheet.
 class SharingSystem final : public SingletonDontDestroy<SharingSystem> {
 public:
-    /// In editor mode it only logs the text.
+    /// Off the phone systems it only logs the text.
     void ShareText(const std::string& text, const std::string& subject = "");
 };
