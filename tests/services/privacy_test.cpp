@@ -76,6 +76,35 @@ TEST_F(ServicesTest, InTheEeaNothingGatedRunsBeforeConsent) {
     EXPECT_EQ(Bags("ex.privacy.do_allowed_action")[0]["err"]["Message"], "broken");
 }
 
+TEST_F(ServicesTest, EachWaitingActionRunsOnceWhateverTheOthersThrow) {
+    LiveIn("DE");
+    StartServices();
+    RunSeconds(1);
+    auto& gate = PrivacySystem::AllowedToCollectPII();
+    std::vector<int> ran;
+    PrivacySystem::DoOnceWhenAllowedToCollectPII([&] {
+        ran.push_back(1);
+        throw 1;
+    });
+    PrivacySystem::DoOnceWhenAllowedToCollectPII([&] {
+        ran.push_back(2);
+        for (const bool open : {false, true}) gate.SetValue(open);
+    });
+    PrivacySystem::DoOnceWhenAllowedToCollectPII([&] {
+        ran.push_back(3);
+        throw std::runtime_error("broken");
+    });
+    PrivacySystem::DoOnceWhenAllowedToCollectPII([&] { ran.push_back(4); });
+    EXPECT_THAT(ran, IsEmpty());
+
+    PrivacySystem::instance().MarkUserAccepted();
+    for (const bool open : {false, true}) gate.SetValue(open);
+    EXPECT_THAT(ran, ElementsAre(1, 2, 3, 4));
+    EXPECT_THAT(BagValues("ex.privacy.do_allowed_action", "err"),
+                ElementsAre(Json{{"ClassName", nullptr}, {"Message", "Unknown failure"}},
+                            Json{{"ClassName", "runtime_error"}, {"Message", "broken"}}));
+}
+
 TEST_F(ServicesTest, TheConsentOfOlderVersionsOpensTheGate) {
     StartEngine();
     Preferences::SetInt("game.privacy.accepted", 1);

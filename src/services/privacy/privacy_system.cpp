@@ -2,15 +2,17 @@
 
 #include <fmt/format.h>
 
+#include <deque>
+#include <exception>
 #include <optional>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "config/geo_location_utils.h"
 #include "config/rc_base.h"
 #include "foundation/diagnostics/debug_x.h"
 #include "foundation/helpers/string_extensions.h"
+#include "foundation/helpers/undoable_action.h"
 #include "foundation/storage/json_optional.h"
 #include "foundation/time/time_utils.h"
 #include "platform/platform.h"
@@ -19,7 +21,10 @@
 
 namespace {
 
-std::vector<std::function<void()>> doOnceWhenAllowedList;
+/// A deque, whose front stays in place while the running action queues others.
+std::deque<std::function<void()>> doOnceWhenAllowedList;
+/// Set while the waiting actions run, so that an action that moves the gate cannot start them a second time.
+bool runningAllowedActions = false;
 
 /// The source that decided the region in this run.
 std::optional<std::string> eeaValueSource;
@@ -50,13 +55,17 @@ void CheckIfAllowedToCollectPII() {
 }
 
 void CheckAndDoAllowedActions() {
-    if (!PrivacySystem::AllowedToCollectPII().Value()) return;
-    for (const auto& action : std::exchange(doOnceWhenAllowedList, {})) {
+    if (runningAllowedActions) return;
+    runningAllowedActions = true;
+    const UndoableAction done([] { runningAllowedActions = false; });
+    while (PrivacySystem::AllowedToCollectPII().Value() && !doOnceWhenAllowedList.empty()) {
+        // An action leaves the list only once it has run, so that whatever it throws costs none behind it.
         try {
-            action();
-        } catch (const std::exception& failure) {
-            VantrelAnalytics::Exception("privacy.do_allowed_action", failure);
+            doOnceWhenAllowedList.front()();
+        } catch (...) {
+            VantrelAnalytics::Exception("privacy.do_allowed_action", std::current_exception());
         }
+        doOnceWhenAllowedList.pop_front();
     }
 }
 
