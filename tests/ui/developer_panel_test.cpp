@@ -209,6 +209,21 @@ TEST_F(DeveloperPanelTest, SwitchesAnExperimentValueForGood) {
     EXPECT_EQ(Json::parse(*Files::Read(sticky))["economy_modulo"]["value"], other);
 }
 
+TEST_F(DeveloperPanelTest, AConfigPageWithNothingToChooseSaysSoAndQuitsOnlyByItsButton) {
+    Start();
+    Open();
+    Click("Show Config");
+    EXPECT_TRUE(Shows("Nothing can be chosen: every setting has a single value."));
+    const Vec2 button = CanvasQuery::Find("Close to apply changes")->centre;
+    const Vec2 besides[] = {{-200, 0}, {200, 0}, {0, 60}, {0, -60}, {0, -600}};
+    for (const Vec2& offset : besides) {
+        Actions::ClickAt(button + offset);
+        EXPECT_FALSE(Engine::IsQuitting()) << offset.x << ", " << offset.y;
+    }
+    Click("Close to apply changes");
+    EXPECT_TRUE(Engine::IsQuitting());
+}
+
 TEST_F(DeveloperPanelTest, ShowsTheLogsNewestFirst) {
     Start();
     Open();
