@@ -2,7 +2,7 @@ find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(fmt REQUIRED)
 find_package(nlohmann_json REQUIRED)
-pkg_check_modules(BackEnds REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf openal box2d imgui stb)
+pkg_check_modules(BackEnds REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf openal alsa box2d imgui stb)
 # Only its header: the library is loaded when it is first needed.
 pkg_check_modules(Curl REQUIRED libcurl)
 # The archive gives the SVG loader alone; the shared library would load every other format's at each launch.

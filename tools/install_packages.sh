@@ -3,9 +3,9 @@
 set -euo pipefail
 
 packages=(clang-19 lld-19 cmake ninja-build ccache pkg-config
-    libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev fonts-quicksand libgl1-mesa-dri libopenal-dev libbox2d-dev
-    libimgui-dev libstb-dev libcurl4-openssl-dev ca-certificates nlohmann-json3-dev libfmt-dev libglm-dev
-    libcli11-dev)
+    libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev fonts-quicksand libgl1-mesa-dri libopenal-dev libasound2-dev
+    libbox2d-dev libimgui-dev libstb-dev libcurl4-openssl-dev ca-certificates nlohmann-json3-dev libfmt-dev
+    libglm-dev libcli11-dev)
 if [[ ${1:-} == test ]]; then
     packages+=(clang-format-19 clang-tidy-19 libclang-rt-19-dev llvm-19 libgtest-dev libgmock-dev
         libcpp-httplib-dev libbenchmark-dev xvfb xauth xdotool libx11-dev)

@@ -8,6 +8,8 @@
 #include "config/remote_config_base.h"
 #include "engine/engine.h"
 #include "ui/devpanel/admin_canvas.h"
+#include "ui/devpanel/admin_ui_style.h"
+#include "ui/devpanel/button_segment.h"
 #include "ui/devpanel/page_segment.h"
 #include "ui/devpanel/ui_segment_extensions.h"
 
@@ -19,6 +21,13 @@ namespace {
 
 /// In screen units; room for the second line that names a removed value.
 constexpr float kRowHeight = 54;
+constexpr char kNothingToChoose[] = "Nothing can be chosen: every setting has a single value.";
+
+void AppendNote(UISegment& page, std::string text) {
+    page.AppendChild(UISegment::Create({.drawElem = [text = std::move(text)](const GuiRect& rect) {
+        Gui::Label(rect, text, AdminUIStyle::LabelStyle);
+    }}));
+}
 
 void AppendEntry(UISegment& page, RemoteConfigBase& engine, const ConfigPanelEntry& entry) {
     if (entry.current.is_boolean()) {
@@ -39,10 +48,14 @@ void AppendEntry(UISegment& page, RemoteConfigBase& engine, const ConfigPanelEnt
 
 void RemoteConfigBase::AddAdminUIPanel() {
     const auto fill = [this](UISegment& page) {
-        for (const ConfigPanelEntry& entry : ConfigPanelEntries(*this)) AppendEntry(page, *this, entry);
-        AppendButton(page, "Close to apply changes", [] { Engine::Quit(); });
+        const std::vector<ConfigPanelEntry> entries = ConfigPanelEntries(*this);
+        for (const ConfigPanelEntry& entry : entries) AppendEntry(page, *this, entry);
+        if (entries.empty()) AppendNote(page, kNothingToChoose);
+        page.AppendChild(std::make_shared<ButtonSegment>(
+            "Close to apply changes", [] { Engine::Quit(); }, ButtonOptions{.fitText = true}));
     };
     AppendButton(AdminCanvas::instance().InfraSeg(), "Show Config", [fill] {
-        AdminCanvas::instance().ShowModal(std::make_shared<PageSegment>("Config", kRowHeight, fill));
+        AdminCanvas::instance().ShowModal(
+            std::make_shared<PageSegment>("Config", kRowHeight, fill, PageRows::Pack));
     });
 }

@@ -104,7 +104,7 @@ void RunFrame() {
     Timed(timing.guiMs, Gui::EndFrame);
     Scene::EndFrame();
     CanvasSystem::Arrange();
-    Timed(timing.renderMs, Display::Present);
+    Timed(timing.renderMs, [] { timing.syncInterval = Display::Present(); });
 
     timing.loopMs = timing.waitMs + MillisecondsSince(start);
     lastTiming = std::exchange(timing, {});

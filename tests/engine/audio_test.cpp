@@ -1,4 +1,15 @@
 #include "engine/audio/audio_source.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "engine/audio/internal/mixer.h"
 #include "engine/core/time.h"
 #include "engine/engine.h"
 #include "engine/scene/scene.h"
@@ -6,6 +17,7 @@
 #include "support/sound_probe.h"
 
 using namespace SoundProbe;
+using testing::HasSubstr;
 
 namespace {
 
@@ -17,6 +29,57 @@ protected:
     }
 
     AudioSource& source = Scene::Create("Source").Add<AudioSource>();
+};
+
+constexpr char kNoDeviceLine[] = "No sound device was found; the game runs silently.\n";
+
+/// The sound stack of the machine's own device, set up from the environment as a player would.
+class SoundDeviceTest : public AudioTest {
+protected:
+    SoundDeviceTest() {
+        for (const char* name : {"ALSOFT_LOGLEVEL", "ALSOFT_LOGFILE", "ALSOFT_DRIVERS", "ALSA_CONFIG_PATH"})
+            unsetenv(name);
+    }
+
+    /// Through ALSA to a card that no machine has.
+    void WithoutDevice() const {
+        setenv("ALSOFT_DRIVERS", "alsa", 1);
+        setenv("ALSA_CONFIG_PATH",
+               folder.Write("no_card.conf", "pcm.!default { type hw card no_such_card }\n").c_str(), 1);
+    }
+
+    /// Everything the process writes to its standard error, the libraries' lines too, while the device opens.
+    std::string ConsoleWhileOpening() {
+        const std::string path = folder.Path() / "console.txt";
+        std::fflush(stderr);
+        const int console = dup(STDERR_FILENO);
+        const int capture = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(capture, STDERR_FILENO);
+        close(capture);
+
+        Audio::Open(Audio::Output::Device);
+        source.loop = true;
+        source.Play();
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!Mixer::Current() && Read(path).find(kNoDeviceLine) == std::string::npos &&
+               std::chrono::steady_clock::now() < deadline) {
+            RunFrames();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        RunFrames();
+
+        std::fflush(stderr);
+        dup2(console, STDERR_FILENO);
+        close(console);
+        return Read(path);
+    }
+
+private:
+    static std::string Read(const std::string& path) {
+        std::ostringstream text;
+        text << std::ifstream(path).rdbuf();
+        return text.str();
+    }
 };
 
 TEST_F(AudioTest, ASilentSourceFinishesOnUnscaledTimeAtItsPitch) {
@@ -115,6 +178,28 @@ TEST_F(AudioTest, MissingAndDamagedClipsPlayNothing) {
         source.Play();
         EXPECT_FALSE(source.IsPlaying()) << name;
     }
+}
+
+TEST_F(SoundDeviceTest, WithoutADeviceOnlyTheGameSaysSo) {
+    WithoutDevice();
+    EXPECT_EQ(ConsoleWhileOpening(), kNoDeviceLine);
+    EXPECT_FALSE(Mixer::Current());
+}
+
+TEST_F(SoundDeviceTest, WithoutADeviceTheLibrariesSpeakWhenTheirLogIsAskedFor) {
+    WithoutDevice();
+    setenv("ALSOFT_LOGLEVEL", "1", 1);
+    const std::string console = ConsoleWhileOpening();
+    EXPECT_THAT(console, HasSubstr("ALSA lib "));
+    EXPECT_THAT(console, HasSubstr("AL lib: (EE) "));
+    EXPECT_THAT(console, HasSubstr(kNoDeviceLine));
+}
+
+TEST_F(SoundDeviceTest, TheDeviceThatThePlayerChoseOpensQuietly) {
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    EXPECT_EQ(ConsoleWhileOpening(), "");
+    EXPECT_TRUE(Mixer::Current());
+    EXPECT_TRUE(source.IsPlaying());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <thread>
 
+#include "engine/core/frame_timing.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene.h"
@@ -137,6 +138,14 @@ TEST_F(DiagnosticsTest, OverlayShowsTheFramePhases) {
     EXPECT_THAT(overlay.GuiText(), StartsWith("DeltaTime: 16.7 ms (60 fps) target: -1, vsync:0|0|60\n"
                                               "FixedDeltaT: 8.3 ms (120 fps) \n*PlayerLoop: "));
     EXPECT_THAT(overlay.GuiText(), HasSubstr("\n   *Wait: 0.0 \n"));
+}
+
+TEST_F(DiagnosticsTest, OverlayGivesTheFramesSyncIntervalBetweenTheVsyncCountAndTheRefreshRate) {
+    auto& overlay = Scene::Create("Overlay").Add<FPSDisplay>();
+    for (const int interval : {2, 1, 0}) {
+        overlay.Measure({.syncInterval = interval});
+        EXPECT_THAT(overlay.GuiText(), HasSubstr(fmt::format(", vsync:0|{}|60\n", interval)));
+    }
 }
 
 }  // namespace

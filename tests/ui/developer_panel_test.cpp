@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <set>
 
@@ -16,6 +17,7 @@
 
 using Actions::Click;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 namespace {
@@ -88,6 +90,36 @@ TEST_F(DeveloperPanelTest, InTheEditorAnUnbrokenHoldOpensIt) {
     EXPECT_FALSE(Shows("Del Data"));
     Click("MiniPanel");
     EXPECT_TRUE(Shows("Del Data"));
+}
+
+struct HoldTime {
+    const char* installer;
+    double seconds;
+    /// How the README puts it.
+    const char* words;
+};
+
+class HoldTimeTest : public DeveloperPanelTest, public testing::WithParamInterface<HoldTime> {};
+
+INSTANTIATE_TEST_SUITE_P(Installs, HoldTimeTest,
+                         testing::Values(HoldTime{"", 1, "one second"},
+                                         HoldTime{"com.android.vending", 5,
+                                                  "five seconds in a production install"}));
+
+TEST_P(HoldTimeTest, TheHoldLastsAsLongAsTheReadmeSays) {
+    const auto [installer, seconds, words] = GetParam();
+    options.editor = true;
+    options.settingsFile = folder.Write("settings.json", Json{{"installer", installer}}.dump());
+    Start();
+    EXPECT_FALSE(HoldOpensPanel(seconds - 0.1));
+    EXPECT_TRUE(HoldOpensPanel(seconds + 0.1));
+
+    const std::string readme = Files::Read("README.md").value_or("");
+    const std::size_t key = readme.find("holding F12");
+    ASSERT_NE(key, std::string::npos);
+    std::string paragraph = readme.substr(key, readme.find("\n\n", key) - key);
+    std::ranges::replace(paragraph, '\n', ' ');
+    EXPECT_THAT(paragraph, HasSubstr(words));
 }
 
 TEST_F(DeveloperPanelTest, ADeviceNeedsTheDeveloperCountryAndTheTapPattern) {
@@ -175,6 +207,21 @@ TEST_F(DeveloperPanelTest, SwitchesAnExperimentValueForGood) {
     const auto sticky = DataFolder::FilesPath() / "StickyConfigValues.json";
     Quit();
     EXPECT_EQ(Json::parse(*Files::Read(sticky))["economy_modulo"]["value"], other);
+}
+
+TEST_F(DeveloperPanelTest, AConfigPageWithNothingToChooseSaysSoAndQuitsOnlyByItsButton) {
+    Start();
+    Open();
+    Click("Show Config");
+    EXPECT_TRUE(Shows("Nothing can be chosen: every setting has a single value."));
+    const Vec2 button = CanvasQuery::Find("Close to apply changes")->centre;
+    const Vec2 besides[] = {{-200, 0}, {200, 0}, {0, 60}, {0, -60}, {0, -600}};
+    for (const Vec2& offset : besides) {
+        Actions::ClickAt(button + offset);
+        EXPECT_FALSE(Engine::IsQuitting()) << offset.x << ", " << offset.y;
+    }
+    Click("Close to apply changes");
+    EXPECT_TRUE(Engine::IsQuitting());
 }
 
 TEST_F(DeveloperPanelTest, ShowsTheLogsNewestFirst) {

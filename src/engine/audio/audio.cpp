@@ -33,8 +33,12 @@ void Open(Output output) {
     if (opening.valid()) opening.get();
     mixer.reset();
     currentOutput = output;
-    // A sound server can take many frames to answer, and the worker thread is for saves that must not wait.
-    if (output == Output::Device) opening = std::async(std::launch::async, Mixer::OpenDevice);
+    if (output == Output::Device) {
+        Mixer::QuietLibraries();
+        // A sound server can take many frames to answer, and the worker thread is for saves that must not
+        // wait.
+        opening = std::async(std::launch::async, Mixer::OpenDevice);
+    }
     if (output == Output::Loopback) mixer = Mixer::OpenLoopback(kLoopbackRate);
 }
 

@@ -12,4 +12,7 @@ struct FrameTiming {
     float lateUpdateMs = 0;
     float guiMs = 0;
     float renderMs = 0;
+    /// Refreshes of the display that the frame's picture waited for: 0 when it waited for none, or when no
+    /// picture was shown.
+    int syncInterval = 0;
 };

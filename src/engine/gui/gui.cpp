@@ -162,6 +162,13 @@ float LabelHeight(std::string_view text, float width, const GuiStyle& style) {
     return textHeight / Frame().Scale() + static_cast<float>(style.padding.top + style.padding.bottom);
 }
 
+float LabelWidth(std::string_view text, const GuiStyle& style) {
+    GuiStyle oneLine = style;
+    oneLine.wordWrap = false;
+    const float textWidth = TextPixels(text, {}, oneLine).x;
+    return textWidth / Frame().Scale() + static_cast<float>(style.padding.left + style.padding.right);
+}
+
 float ScrollDistance(const GuiRect& rect) {
     const GuiInput& input = Frame().Pointing();
     if (!input.Pointer()) return 0;

@@ -63,6 +63,8 @@ bool TextField(const GuiRect& rect, std::string& text, const GuiStyle& style, st
 
 /// The height in screen units that a label of that width needs.
 float LabelHeight(std::string_view text, float width, const GuiStyle& style);
+/// The width in screen units that a label needs to show the text unshrunk on one line.
+float LabelWidth(std::string_view text, const GuiStyle& style);
 
 /// How far this frame's wheel turns and drags inside the rectangle move its content up, in screen units.
 float ScrollDistance(const GuiRect& rect);

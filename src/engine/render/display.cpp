@@ -171,10 +171,10 @@ void PollEvents() {
     }
 }
 
-void Present() {
-    if (!window || (SDL_GetWindowFlags(window->Window()) & SDL_WINDOW_MINIMIZED)) return;
+int Present() {
+    if (!window || (SDL_GetWindowFlags(window->Window()) & SDL_WINDOW_MINIMIZED)) return 0;
     DrawPicture();
-    window->Present();
+    return window->Present();
 }
 
 void Close() {

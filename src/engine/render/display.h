@@ -45,8 +45,9 @@ void SetClipboardText(const std::string& text);
 void Open(const std::string& title, bool headless, std::function<void(SpriteBatch&)> paint);
 /// For the frame loop: hands the window's events to `Input` and `Engine`.
 void PollEvents();
-/// For the frame loop: shows a new picture, if there is a window and it can be seen.
-void Present();
+/// For the frame loop: shows a new picture, if there is a window and it can be seen. Gives the refreshes that
+/// it waited for, 0 when none was shown.
+int Present();
 void Close();
 
 }  // namespace Display

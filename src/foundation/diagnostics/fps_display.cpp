@@ -49,13 +49,16 @@ void FPSDisplay::FixedUpdate() {
 }
 
 void FPSDisplay::Update() {
+    Measure(Engine::LastFrameTiming());
+}
+
+void FPSDisplay::Measure(const FrameTiming& timing) {
     if (framesSeen_ < N || framesSeen_ == 0) ++framesSeen_;
     guiText_.clear();
     Show("DeltaTime", Time::UnscaledDelta() * 1000, true, true,
-         fmt::format("target: {0}, vsync:{1}|{1}|{2}", Engine::TargetFrameRate(), Display::VsyncCount(),
-                     Display::RefreshRate()));
+         fmt::format("target: {}, vsync:{}|{}|{}", Engine::TargetFrameRate(), Display::VsyncCount(),
+                     timing.syncInterval, Display::RefreshRate()));
     Show("FixedDeltaT", fixedDeltaTime_ * 1000);
-    const FrameTiming& timing = Engine::LastFrameTiming();
     ShowPhases(timing);
     // There is no graphics thread to wait for, and the graphics card's own time cannot be read.
     guiText_ += "*Gfx: NA\n*Gfx2: NA\n";

@@ -21,6 +21,8 @@ public:
     bool UseFrameTiming = true;
 
     const std::string& GuiText() const { return guiText_; }
+    /// Rebuilds the text from one frame's timings, as each `Update` does from the engine's last frame.
+    void Measure(const FrameTiming& timing);
     void UpdateTargetFrameRate() const;
 
     /// Bracket a stretch of the frame that is shown as the manual update time.

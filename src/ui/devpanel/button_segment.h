@@ -12,9 +12,11 @@ struct ButtonOptions {
     std::function<bool()> enabledPredicate = {};
     /// What tools find it by, besides its text.
     std::string name = {};
+    /// Only as wide as its text with a margin, in the middle of the segment.
+    bool fitText = false;
 };
 
-/// A button that fills its segment.
+/// A button that fills its segment, or the middle of it.
 class ButtonSegment final : public UISegment {
 public:
     ButtonSegment(std::function<std::string()> textGetter, std::function<void()> onClick,

@@ -10,8 +10,9 @@ constexpr Color kScrollBarColor = AdminUIStyle::Grey(0.4f);
 
 }  // namespace
 
-PageSegment::PageSegment(std::string title, float smallestUnit, std::function<void(UISegment&)> fill)
-    : GroupSegment(std::move(title)), smallestUnit_(smallestUnit) {
+PageSegment::PageSegment(std::string title, float smallestUnit, std::function<void(UISegment&)> fill,
+                         PageRows rows)
+    : GroupSegment(std::move(title)), smallestUnit_(smallestUnit), rows_(rows) {
     Construct = [fill = std::move(fill)](UISegment& page, bool isActive, const GuiRect&) {
         if (!isActive) return;
         page.ClearChildren();
@@ -36,9 +37,10 @@ void PageSegment::DrawChildren() {
 
     const Load rows = ActiveChildren();
     const float needed = rows.units * smallestUnit_ + static_cast<float>(rows.count - 1) * ItemPadding();
-    overflow_ = std::max(needed - window.height, 0.0f);
+    overflow_ = needed - window.height;
+    if (rows_ == PageRows::Stretch) overflow_ = std::max(overflow_, 0.0f);
     if (overflow_ > 0) scroll_ += Gui::ScrollDistance(window);
-    scroll_ = std::clamp(scroll_, 0.0f, overflow_);
+    scroll_ = std::clamp(scroll_, 0.0f, std::max(overflow_, 0.0f));
     if (overflow_ > 0) DrawScrollBar(window);
 
     const Gui::ClipScope clip(window);

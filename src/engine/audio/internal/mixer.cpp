@@ -2,15 +2,20 @@
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
+#include <alsa/asoundlib.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 
 namespace {
 
 /// OpenAL's stereo speakers stand this far to either side.
 constexpr float kSpeakerAngle = std::numbers::pi_v<float> / 6;
+
+void IgnoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                     const char* /*format*/, ...) {}
 
 }  // namespace
 
@@ -37,6 +42,14 @@ void Voice::Apply(const VoiceSettings& settings) {
     } else {
         alSourcei(source_, AL_LOOPING, settings.loop);
     }
+}
+
+void Mixer::QuietLibraries() {
+    // Each library reports every device that it tries and cannot open: a dozen lines on a machine without
+    // sound, where the game says so in one of its own. Whoever sets OpenAL's log wants them all.
+    if (std::getenv("ALSOFT_LOGLEVEL") || std::getenv("ALSOFT_LOGFILE")) return;
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+    snd_lib_error_set_handler(IgnoreAlsaError);
 }
 
 std::shared_ptr<Mixer> Mixer::OpenDevice() {

@@ -48,6 +48,9 @@ private:
 /// An open OpenAL device with its buffers. Only one exists at a time.
 class Mixer : public std::enable_shared_from_this<Mixer> {
 public:
+    /// Before the first device opens, on the main thread: keeps the sound libraries' own lines off the
+    /// console, unless the player has asked for their log.
+    static void QuietLibraries();
     /// Null when the machine has no sound device. May take long, and may run on any thread.
     static std::shared_ptr<Mixer> OpenDevice();
     static std::shared_ptr<Mixer> OpenLoopback(int rate);

@@ -115,8 +115,12 @@ bool WindowDevice::WaitsForVsync() const {
     return (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
 }
 
-void WindowDevice::Present() {
+int WindowDevice::Present() {
     SDL_RenderPresent(renderer_.get());
+    if (!WaitsForVsync()) return 0;
+    // A renderer may be promised vertical sync by a driver that then does not wait; OpenGL says what it does.
+    // Adaptive sync, -1, waits for one refresh unless the picture is late.
+    return SDL_GL_GetCurrentContext() ? std::abs(SDL_GL_GetSwapInterval()) : 1;
 }
 
 int WindowDevice::CreateTexture(Cell size) {

@@ -18,7 +18,8 @@ public:
     /// From the window's coordinates to the screen's.
     Vec2 ToScreen(Vec2 windowPoint) const;
     Vec2 WindowSize() const;
-    void Present();
+    /// Gives the refreshes that the picture waited for.
+    int Present();
     bool WaitsForVsync() const;
 
     Cell PictureSize() const override { return {picture_.w, picture_.h}; }

@@ -1,6 +1,5 @@
 #include "platform/sdk/stand_ins/test_ad.h"
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -17,7 +16,9 @@ namespace {
 
 constexpr int kVideoOrder = SystemSheet::kSortingOrder - 1;
 constexpr int kBannerOrder = SystemSheet::kSortingOrder - 2;
-constexpr float kVideoSec = 3;
+constexpr double kVideoSec = 3;
+/// Frame lengths add up to a whole second only within this.
+constexpr double kRoundingSec = 1e-6;
 constexpr float kBannerHeight = 56;
 
 constexpr Color kNight = Color::Hex(0x141B34);
@@ -48,13 +49,14 @@ public:
         skip_ = AddExit("AdSkipBtn", "Skip", kTrack, false);
         close_ = AddExit("AdCloseBtn", "Close", kAccent, true);
         close_->SetActive(false);
-        ShowProgress();
+        shownAtSec_ = Time::Realtime();
+        ShowProgress(0);
     }
 
     void Update() override {
-        playedSec_ = std::min(playedSec_ + Time::UnscaledDelta(), kVideoSec);
-        ShowProgress();
-        if (playedSec_ == kVideoSec) OfferClose();
+        const double playedSec = Time::Realtime() - shownAtSec_;
+        if (playedSec + kRoundingSec >= kVideoSec) return OfferClose();
+        ShowProgress(playedSec);
     }
 
 private:
@@ -74,12 +76,13 @@ private:
         return exit;
     }
 
-    void ShowProgress() {
-        ring_->fillAmount = playedSec_ / kVideoSec;
-        countdown_->text = std::to_string(static_cast<int>(std::ceil(kVideoSec - playedSec_)));
+    void ShowProgress(double playedSec) {
+        ring_->fillAmount = static_cast<float>(playedSec / kVideoSec);
+        countdown_->text = std::to_string(static_cast<int>(std::ceil(kVideoSec - playedSec - kRoundingSec)));
     }
 
     void OfferClose() {
+        ring_->fillAmount = 1;
         countdown_->text = "Done";
         countdown_->fontSize = 72;
         hint_->text = kind_ == Kind::Rewarded ? "Your reward is ready" : "Thanks for watching";
@@ -95,7 +98,8 @@ private:
     }
 
     Kind kind_;
-    float playedSec_ = 0;
+    /// On the real-time clock, which runs on whatever the scale of game time.
+    double shownAtSec_ = 0;
     Ref<Image> ring_;
     Ref<Label> countdown_;
     Ref<Label> hint_;
