@@ -1,6 +1,7 @@
 #include "config/level_map/level_map_manager.h"
 #include "foundation/storage/storage_utils.h"
 #include "platform/launch_settings.h"
+#include "platform/preferences.h"
 #include "support/level_test.h"
 #include "support/loopback_server.h"
 
@@ -64,6 +65,15 @@ TEST_F(LevelSource, PlayStartsOnceAFetchSucceedsAfterHavingNoConnection) {
     LaunchSettings::Set("offline", false);
     Serve(kShort);
     EXPECT_TRUE(AwaitPlayer());
+}
+
+TEST_F(LevelSource, ALevelBeyondTheFirstFetchedSheetIsNeverRecorded) {
+    Preferences::SetInt("game.game.curr_level_num", 99);
+    Serve(kLong);
+    StartWithoutWindows({{"levels_source", "remote_easy"}});
+    ASSERT_TRUE(AwaitPlayer());
+    EXPECT_EQ(TheGame().PrettyLevelNum(), 2);
+    EXPECT_EQ(Preferences::GetInt("game.max_played_level"), 2);
 }
 
 TEST_F(LevelSource, TheCachedCopyComesBeforeTheBuiltInOne) {

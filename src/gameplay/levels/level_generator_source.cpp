@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <stdexcept>
 #include <system_error>
 #include <utility>
@@ -123,8 +124,9 @@ void LevelGenerator::UpdateLevelMapManager() const {
     levelMap.SaveToDisk = false;
     levelMap.ApplyLevels({.level_map_name = V::Conf().levels_source, .sets = {std::move(set)}});
 
-    // `Game` keeps this number at the current level, whether it wakes before or after this.
+    // `Game` keeps this number at the current level once there are levels. Until then it may be one that a
+    // longer sheet had, and the level map would record it as played.
     IntStateProperty& activeLevel = InfraState::Instance().ActiveLevelSetLevelNum;
-    if (activeLevel.Value() < 1) activeLevel.SetValue(1);
+    activeLevel.SetValue(std::clamp(activeLevel.Value(), 1, std::max(NumLevels(), 1)));
     levelMap.AwakeInit();
 }
