@@ -1,4 +1,7 @@
 #include "config/level_map/level_map_manager.h"
+#include "driver/actions.h"
+#include "engine/canvas/canvas_query.h"
+#include "engine/engine.h"
 #include "foundation/storage/storage_utils.h"
 #include "platform/launch_settings.h"
 #include "platform/preferences.h"
@@ -93,6 +96,18 @@ TEST_F(LevelSource, MissingLocalLevelsAreReported) {
     StartWithoutWindows({{"levels_source", "absent"}});
     RunSeconds(1);
     EXPECT_THAT(TakeLoggedExceptions(), ElementsAre("Levels are local-only and missing"));
+}
+
+TEST_F(LevelSource, MissingLocalLevelsAreToldInAnAlertThatLetsThePlayerQuit) {
+    StartWithoutWindows({{"levels_source", "absent"}});
+    RunSeconds(3);
+    EXPECT_THAT(TakeLoggedExceptions(), ElementsAre("Levels are local-only and missing"));
+    EXPECT_TRUE(CanvasQuery::Find("Levels are local-only and missing"));
+    EXPECT_FALSE(Engine::IsQuitting());
+
+    Actions::Click("OkBtn");
+    RunFrames(1);
+    EXPECT_TRUE(Engine::IsQuitting());
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ bool LevelGenerator::ReadData(const std::string& text) {
 
 Task<> LevelGenerator::WaitForLevelData() {
     if (lastText_) co_return;
-    if (!remoteLevels_) throw std::runtime_error("Levels are local-only and missing");
+    if (!remoteLevels_) throw LevelsMissingError("Levels are local-only and missing");
     if (!Device::IsInternetReachable()) {
         throw std::runtime_error("Level are remote only and no internet connection");
     }
