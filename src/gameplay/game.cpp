@@ -40,9 +40,8 @@ void Game::SingletonAwake() {
 Task<> Game::BindActiveLevel() {
     co_await LevelGenerator::Instance().WhenDataReady();
     const int lastIdx = std::max(NumLevels() - 1, 0);
-    if (const int idx = curr_level_idx.Value(); idx != std::clamp(idx, 0, lastIdx)) {
-        curr_level_idx.SetValue(std::clamp(idx, 0, lastIdx));
-    }
+    const int storedIdx = curr_level_idx.Value();
+    if (storedIdx < 0 || storedIdx > lastIdx) curr_level_idx.SetValue(std::clamp(storedIdx, 0, lastIdx));
     curr_level_idx.Bind(*this, [this](int idx) {
         // `SetCurrLevel` takes any number, and the next load clamps it the same way.
         const int inSheet = std::clamp(idx, 0, std::max(NumLevels() - 1, 0));
