@@ -1,5 +1,6 @@
 #include "gameplay/game.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/core/time.h"
@@ -7,6 +8,7 @@
 #include "foundation/edition/v.h"
 #include "foundation/state/infra_state.h"
 #include "gameplay/game_manager.h"
+#include "gameplay/levels/level_generator.h"
 #include "gameplay/player/player_controller.h"
 #include "gameplay/themes/game_visuals.h"
 #include "gameplay/themes/theme_so.h"
@@ -31,8 +33,20 @@ Game::Game()
 void Game::SingletonAwake() {
     Singleton::SingletonAwake();
     LoadLevelData();
-    curr_level_idx.Bind(
-        *this, [this](int) { InfraState::Instance().ActiveLevelSetLevelNum.SetValue(PrettyLevelNum()); });
+    BindActiveLevel().Forget();
+}
+
+// A stored index may lie beyond the sheet, and the level map would record that level as played.
+Task<> Game::BindActiveLevel() {
+    co_await LevelGenerator::Instance().WhenDataReady();
+    const int lastIdx = std::max(NumLevels() - 1, 0);
+    const int storedIdx = curr_level_idx.Value();
+    if (storedIdx < 0 || storedIdx > lastIdx) curr_level_idx.SetValue(std::clamp(storedIdx, 0, lastIdx));
+    curr_level_idx.Bind(*this, [this](int idx) {
+        // `SetCurrLevel` takes any number, and the next load clamps it the same way.
+        const int inSheet = std::clamp(idx, 0, std::max(NumLevels() - 1, 0));
+        InfraState::Instance().ActiveLevelSetLevelNum.SetValue(inSheet + 1);
+    });
 }
 
 void Game::Start() {

@@ -203,6 +203,8 @@ private:
     Task<> TempBlockerTimeout(size_t blockerIdx);
 
     void LoadLevelData();
+    /// Keeps the infrastructure state's level number at the current level, from the moment levels exist.
+    Task<> BindActiveLevel();
     void RecordWin();
 
     Lifetime level_;

@@ -1,6 +1,10 @@
 #include "gameplay/game_manager.h"
 
+#include <optional>
+#include <string>
+
 #include "engine/core/log.h"
+#include "engine/engine.h"
 #include "foundation/edition/v.h"
 #include "foundation/state/infra_state_logic.h"
 #include "gameplay/game.h"
@@ -12,8 +16,11 @@
 #include "services/analytics/vantrel_analytics.h"
 #include "services/audio/audio_system.h"
 #include "services/lifecycle/game_central.h"
+#include "ui/widgets/native_alert_util.h"
 
 namespace {
+
+constexpr char kNoLevelsTitle[] = "No Levels";
 
 bool InTutorial() {
     return Game::Instance().TutorialActive.Value();
@@ -44,12 +51,22 @@ void GameManager::Start() {
 }
 
 Task<> GameManager::StartOfPlay() {
+    std::optional<std::string> noLevelsEver;
     try {
         co_await LevelGenerator::Instance().WaitForLevelData();
+    } catch (const LevelsMissingError& error) {
+        Log::Exception(std::current_exception());
+        noLevelsEver = error.what();
     } catch (...) {
         Log::Exception(std::current_exception());
     }
-    // After a failure, a later fetch may still bring the levels.
+    if (noLevelsEver) {
+        // Nothing can be played; the player is told why, and the only way on is out.
+        co_await NativeAlertUtil::Alert(kNoLevelsTitle, *noLevelsEver);
+        Engine::Quit();
+        co_return;
+    }
+    // After any other failure, a later fetch may still bring the levels.
     co_await LevelGenerator::Instance().WhenDataReady();
 
     if (Game::Instance().PrettyMaxUnlockedLevelNum() != 1 && V::Conf().ui_enabled) {

@@ -78,6 +78,18 @@ TEST_F(StartUpTest, FirstRunRecordsTheInstall) {
     EXPECT_EQ(prefs.at("hostname"), AppInfo::hostname);
 }
 
+TEST_F(StartUpTest, AFailureInTheEarliestStepIsLoggedAndTheStartGoesOn) {
+    V::OnRemoteConfigBaseReady.Subscribe(*this, [] { throw std::runtime_error("broken listener"); });
+    StartWithCountryAnswer(R"({"cc":"US"})");
+    RunFrames(5);
+
+    EXPECT_THAT(TakeLoggedExceptions(), ElementsAre("broken listener"));
+    EXPECT_THAT(DebugX::Marks(), ElementsAre("MainThreadId", "AppInfo.Init", "State.Created"));
+    EXPECT_GT(TimesLogged("Dependency 'VBase.EssentialInit' is not set"), 0);
+    EXPECT_TRUE(BeaconSender::IsActivated()) << "the bootstrap's wake stopped short";
+    EXPECT_EQ(BeaconSender::Commons().country, "US");
+}
+
 TEST_F(StartUpTest, LaterRunKeepsTheInstallsIdentity) {
     Preferences::SetInt("runs_seen", 1);
     Preferences::SetString("hostname", "old-host");

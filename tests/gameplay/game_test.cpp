@@ -99,6 +99,18 @@ TEST_F(GameTest, DamagedRecordsAreKeptAsideAndAStrayIndexIsClamped) {
               2);
 }
 
+TEST_F(GameTest, NoStoredNumberNamesALevelBeyondTheSheet) {
+    StartEngine();
+    Preferences::SetInt("game.game.curr_level_num", 99);
+    Preferences::SetInt("game.last_active_level_set_level_num", 50);  // left by a longer sheet
+    Play(kTwoLevels);
+    EXPECT_EQ(Preferences::GetInt("game.game.curr_level_num"), 1);
+    for (const char* key :
+         {"game.last_active_level_set_level_num", "game.last_active_level", "game.max_played_level"}) {
+        EXPECT_EQ(Preferences::GetInt(key), 2) << key;
+    }
+}
+
 TEST_F(GameTest, AnEndingWhoseLevelHasClosedIsDropped) {
     Play(kTwoLevels);
     NoteOutcomes();

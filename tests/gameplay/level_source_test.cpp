@@ -1,6 +1,10 @@
 #include "config/level_map/level_map_manager.h"
+#include "driver/actions.h"
+#include "engine/canvas/canvas_query.h"
+#include "engine/engine.h"
 #include "foundation/storage/storage_utils.h"
 #include "platform/launch_settings.h"
+#include "platform/preferences.h"
 #include "support/level_test.h"
 #include "support/loopback_server.h"
 
@@ -66,6 +70,15 @@ TEST_F(LevelSource, PlayStartsOnceAFetchSucceedsAfterHavingNoConnection) {
     EXPECT_TRUE(AwaitPlayer());
 }
 
+TEST_F(LevelSource, ALevelBeyondTheFirstFetchedSheetIsNeverRecorded) {
+    Preferences::SetInt("game.game.curr_level_num", 99);
+    Serve(kLong);
+    StartWithoutWindows({{"levels_source", "remote_easy"}});
+    ASSERT_TRUE(AwaitPlayer());
+    EXPECT_EQ(TheGame().PrettyLevelNum(), 2);
+    EXPECT_EQ(Preferences::GetInt("game.max_played_level"), 2);
+}
+
 TEST_F(LevelSource, TheCachedCopyComesBeforeTheBuiltInOne) {
     folder.Write("data/files/levels_main.json", kLong);
     Play(kShort);
@@ -83,6 +96,18 @@ TEST_F(LevelSource, MissingLocalLevelsAreReported) {
     StartWithoutWindows({{"levels_source", "absent"}});
     RunSeconds(1);
     EXPECT_THAT(TakeLoggedExceptions(), ElementsAre("Levels are local-only and missing"));
+}
+
+TEST_F(LevelSource, MissingLocalLevelsAreToldInAnAlertThatLetsThePlayerQuit) {
+    StartWithoutWindows({{"levels_source", "absent"}});
+    RunSeconds(3);
+    EXPECT_THAT(TakeLoggedExceptions(), ElementsAre("Levels are local-only and missing"));
+    EXPECT_TRUE(CanvasQuery::Find("Levels are local-only and missing"));
+    EXPECT_FALSE(Engine::IsQuitting());
+
+    Actions::Click("OkBtn");
+    RunFrames(1);
+    EXPECT_TRUE(Engine::IsQuitting());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "services/analytics/button_analytics.h"
 #include "services/analytics/vantrel_analytics.h"
 #include "services_test.h"
+#include "support/level_test.h"
 #include "ui/widgets/animated_button.h"
 
 using namespace testing;
@@ -63,6 +64,26 @@ TEST_F(ServicesTest, TouchesAreTracedAndBelongToTheLevelThatWasLeft) {
                 MatchesRegex(R"([0-9]+,100,200\|[0-9]+,103,200\|[0-9]+\|)"));
     EXPECT_EQ(traces[1]["level_num"], 4);
     EXPECT_THAT(traces[1]["touches"].get<std::string>(), EndsWith(",1,2,3,4|"));
+}
+
+class TracedLevels : public LevelTest {};
+
+TEST_F(TracedLevels, ATraceSentAtALevelChangeDescribesTheLevelItWasMadeIn) {
+    Play("L\n,p,f,g\nL\n,p,f,f,g", {{"touch_flush_interval_ms", 60000}});
+    Input::SendMouseButton(true, {100, 200});
+    RunFrames(2);
+    Input::SendMouseButton(false, {100, 200});
+    Press(Key::N);
+    ASSERT_TRUE(RunUntil([] { return Player().IsAlive() && TheGame().PrettyLevelNum() == 2; }));
+
+    std::vector<Json> traces;
+    for (const auto& beacon : BeaconSender::QueuedBeacons()) {
+        if (beacon.event != "app.touches") continue;
+        const Json bag = Json::parse(beacon.data);
+        traces.push_back(
+            {bag["level_num"], bag["level_name"], beacon.meta["level_num"], beacon.meta["level_name"]});
+    }
+    EXPECT_THAT(traces, ElementsAre(Json{1, "1", 1, "1"}));
 }
 
 TEST_F(ServicesTest, BothButtonKindsOnOneObjectReportAndKeepTheirOwnHandlers) {

@@ -5,11 +5,15 @@
 #include "foundation/bootstrap/app_info.h"
 #include "foundation/edition/edition_table.h"
 
+// Like every other hook, this one does not end the run when it throws: the failure is logged, the first
+// scene loads all the same, and the bootstrap's wake reports the mark that was never set.
 void V::EssentialInit() {
-    EssentialInitStart();
-    InitAppInfo();
-    EssentialInitEnd([] { return std::make_unique<::State>(); },
-                     [](const std::string& url) { return std::make_shared<RemoteConfig<Config>>(url); });
+    Log::Guarded([] {
+        EssentialInitStart();
+        InitAppInfo();
+        EssentialInitEnd([] { return std::make_unique<::State>(); },
+                         [](const std::string& url) { return std::make_shared<RemoteConfig<Config>>(url); });
+    });
 }
 
 void V::InitAppInfo() {

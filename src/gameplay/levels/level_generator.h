@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,12 @@
 
 class EasyRemoteFile;
 struct ContentUpdatedEventArgs;
+
+/// There are no levels, and none can come: the game cannot be played.
+class LevelsMissingError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 /// Owns the levels CSV, keeps a remote one current, and builds its levels into tile maps.
 class LevelGenerator : public Singleton<LevelGenerator> {
@@ -26,7 +33,8 @@ public:
 
     /// Replaces the levels; false when the text is the one last read.
     bool ReadData(const std::string& text);
-    /// Finishes when there are levels; fails when none can be expected.
+    /// Finishes when there are levels; fails when none can be expected, with `LevelsMissingError` when none
+    /// will ever come.
     Task<> WaitForLevelData();
     /// Finishes when there are levels, however long that takes.
     Task<> WhenDataReady() const { return dataReady_.GetTask(); }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <stdexcept>
 #include <system_error>
 #include <utility>
@@ -85,7 +86,7 @@ bool LevelGenerator::ReadData(const std::string& text) {
 
 Task<> LevelGenerator::WaitForLevelData() {
     if (lastText_) co_return;
-    if (!remoteLevels_) throw std::runtime_error("Levels are local-only and missing");
+    if (!remoteLevels_) throw LevelsMissingError("Levels are local-only and missing");
     if (!Device::IsInternetReachable()) {
         throw std::runtime_error("Level are remote only and no internet connection");
     }
@@ -123,8 +124,9 @@ void LevelGenerator::UpdateLevelMapManager() const {
     levelMap.SaveToDisk = false;
     levelMap.ApplyLevels({.level_map_name = V::Conf().levels_source, .sets = {std::move(set)}});
 
-    // `Game` keeps this number at the current level, whether it wakes before or after this.
+    // `Game` keeps this number at the current level once there are levels. Until then it may be one that a
+    // longer sheet had, and the level map would record it as played.
     IntStateProperty& activeLevel = InfraState::Instance().ActiveLevelSetLevelNum;
-    if (activeLevel.Value() < 1) activeLevel.SetValue(1);
+    activeLevel.SetValue(std::clamp(activeLevel.Value(), 1, std::max(NumLevels(), 1)));
     levelMap.AwakeInit();
 }

@@ -34,6 +34,12 @@ struct BeaconCommons {
     std::optional<std::string> config_ver;
 };
 
+/// The level that a beacon's `meta` names, when that is not the active one.
+struct MetaLevel {
+    int level_num = 0;
+    std::optional<std::string> level_name;
+};
+
 /// One analytics event.
 struct BeaconIndividuals {
     std::string level;

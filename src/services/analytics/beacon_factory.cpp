@@ -67,7 +67,8 @@ BeaconSender::BeaconCommons MakeCommons() {
 }
 
 BeaconSender::BeaconIndividuals MakeBeacon(std::string level, std::string module, std::string event,
-                                           const Json& data) {
+                                           const Json& data,
+                                           const std::optional<BeaconSender::MetaLevel>& metaLevel) {
     const int64_t nowMs = TimeUtils::UnixTimeMs();
     BeaconSender::BeaconIndividuals beacon{.level = std::move(level),
                                            .module = std::move(module),
@@ -76,8 +77,13 @@ BeaconSender::BeaconIndividuals MakeBeacon(std::string level, std::string module
                                            .fps_data = FPSService::Instance().GetData()};
     InfraStateLogic::FillBeaconTimings(beacon, nowMs, TimeUtils::UnixTimeMsToDateTime(nowMs));
 
-    beacon.meta["level_num"] = InfraState::Instance().ActiveLevelNumFlat.Value();
-    AddLevelName(beacon.meta);
+    if (metaLevel) {
+        beacon.meta["level_num"] = metaLevel->level_num;
+        if (metaLevel->level_name) beacon.meta["level_name"] = *metaLevel->level_name;
+    } else {
+        beacon.meta["level_num"] = InfraState::Instance().ActiveLevelNumFlat.Value();
+        AddLevelName(beacon.meta);
+    }
     beacon.meta["play_num"] = InfraState::Instance().PlayNum.Value();
     return beacon;
 }

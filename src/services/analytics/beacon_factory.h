@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/json.h"
@@ -11,9 +12,11 @@ namespace BeaconFactory {
 /// The shared facts that are known from the start.
 BeaconSender::BeaconCommons MakeCommons();
 
-/// A beacon of this moment; it uses up a record number.
+/// A beacon of this moment; it uses up a record number. Its `meta` names the active level unless
+/// `metaLevel` is given.
 BeaconSender::BeaconIndividuals MakeBeacon(std::string level, std::string module, std::string event,
-                                           const Json& data);
+                                           const Json& data,
+                                           const std::optional<BeaconSender::MetaLevel>& metaLevel = {});
 
 /// Writes the beacon to the console and the developer log.
 void Echo(const BeaconSender::BeaconIndividuals& beacon);

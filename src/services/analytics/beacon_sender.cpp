@@ -62,11 +62,11 @@ bool Admits(const std::string& evt) {
 }
 
 void Enqueue(const std::string& level, const std::string& evt, const Json& data,
-             const std::string& moduleName, bool urgent) {
+             const std::string& moduleName, bool urgent, const std::optional<MetaLevel>& metaLevel) {
     try {
         DebugX::AssertSet("State.Created");
         if (!Admits(evt)) return;
-        auto beacon = BeaconFactory::MakeBeacon(level, moduleName, evt, data);
+        auto beacon = BeaconFactory::MakeBeacon(level, moduleName, evt, data, metaLevel);
         BeaconFactory::Echo(beacon);
         queue.Enqueue(std::make_shared<BeaconIndividuals>(std::move(beacon)));
         if (urgent || intervalMs == 0) Flush().Forget();
@@ -166,9 +166,10 @@ bool IsActivated() {
     return isActivated;
 }
 
-void TrackBeacon(std::string level, std::string evt, Json data, std::string moduleName, bool urgent) {
+void TrackBeacon(std::string level, std::string evt, Json data, std::string moduleName, bool urgent,
+                 std::optional<MetaLevel> metaLevel) {
     AsyncUtils::SwitchToMainThread(
-        [=, data = std::move(data)] { Enqueue(level, evt, data, moduleName, urgent); });
+        [=, data = std::move(data)] { Enqueue(level, evt, data, moduleName, urgent, metaLevel); });
 }
 
 Task<> Flush() {

@@ -24,7 +24,7 @@ bool IsActivated();
 
 /// Queues one beacon; an urgent one starts a flush. Any thread; never throws.
 void TrackBeacon(std::string level, std::string evt, Json data = {}, std::string moduleName = DEFAULT_MODULE,
-                 bool urgent = true);
+                 bool urgent = true, std::optional<MetaLevel> metaLevel = std::nullopt);
 
 /// Sends at most one batch, after the flushes asked for earlier. A batch that fails stays queued.
 /// Main thread only.

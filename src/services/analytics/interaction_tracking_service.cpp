@@ -12,7 +12,7 @@
 #include "foundation/state/infra_state.h"
 #include "foundation/storage/json_optional.h"
 #include "foundation/time/time_utils.h"
-#include "services/analytics/vantrel_analytics.h"
+#include "services/analytics/beacon_sender.h"
 
 namespace {
 
@@ -55,12 +55,16 @@ void InteractionTrackingService::FlushTouches(int levelNum) {
     if (trace_.empty()) return;
     InfraState& state = InfraState::Instance();
     if (levelNum == -1) levelNum = state.ActiveLevelNumFlat.Value();
-    VantrelAnalytics::Info("app.touches",
-                           {{"play_num", state.PlayNum.Value()},
-                            {"level_num", levelNum},
-                            {"level_name", OrNull(LevelName(levelNum))},
-                            {"touches", std::exchange(trace_, {})}},
-                           /*urgent=*/false);
+    const std::optional<std::string> levelName = LevelName(levelNum);
+    // At a level change the active level is already the next one, while the trace belongs to the one left;
+    // the record's own level fields say the same as the bag.
+    BeaconSender::TrackBeacon("info", "app.touches",
+                              {{"play_num", state.PlayNum.Value()},
+                               {"level_num", levelNum},
+                               {"level_name", OrNull(levelName)},
+                               {"touches", std::exchange(trace_, {})}},
+                              BeaconSender::DEFAULT_MODULE, /*urgent=*/false,
+                              BeaconSender::MetaLevel{.level_num = levelNum, .level_name = levelName});
 }
 
 void InteractionTrackingService::Record(int nowMs) {
