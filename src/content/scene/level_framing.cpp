@@ -13,6 +13,8 @@ namespace {
 
 /// What stays in view round the outermost floor, in cells: the wall and its rim.
 constexpr float kMargin = 1.25f;
+/// The outer wall, which a level that is shown whole shows at least, in cells.
+constexpr float kWallThickness = 1;
 /// The menu button, the stars and the coins, with a little air below them, in screen units.
 constexpr float kHudTopHeight = 104;
 /// Above the banner: the powerup buttons with the count badges on their corners.
@@ -53,11 +55,11 @@ void LevelFraming::FrameLevel() {
     const TilesManager& tiles = TilesManager::Instance();
     auto& camera = GetObject().Get<VirtualCamera>();
     camera.confines = VirtualCamera::kUnconfined;
-    maze_.reset();
+    floor_.reset();
     if (tiles.MinCellX > tiles.MaxCellX) return;
 
     const Rect floor{Vec2(tiles.MinCellX, tiles.MinCellY), Vec2(tiles.MaxCellX + 1, tiles.MaxCellY + 1)};
-    maze_ = Rect{floor.min - kMargin, floor.max + kMargin};
+    floor_ = floor;
     const float inset = std::min(camera.fieldOfView * Screen::kAspect / 2 - kMargin, floor.Size().x / 2);
     camera.confines.min.x = floor.min.x + inset;
     camera.confines.max.x = floor.max.x - inset;
@@ -66,16 +68,19 @@ void LevelFraming::FrameLevel() {
 
 void LevelFraming::Update() {
     auto& camera = GetObject().Get<VirtualCamera>();
-    if (!maze_ || !camera.follow) return;
+    if (!floor_ || !camera.follow) return;
 
     const float fieldOfView = camera.fieldOfView;
-    const Span whole = HeightsShowing(maze_->min.y, maze_->max.y, fieldOfView);
+    const Span whole =
+        HeightsShowing(floor_->min.y - kWallThickness, floor_->max.y + kWallThickness, fieldOfView);
     // Where the camera must be, and where it comes to rest.
     Span kept{(whole.min + whole.max) / 2, (whole.min + whole.max) / 2};
     Span rest = kept;
     if (whole.IsEmpty()) {
-        // Too tall to be shown whole: the camera goes from showing its bottom to showing its top.
-        const Span scrolling{whole.max, whole.min};
+        // Too tall to be shown whole: the camera goes from showing its bottom to showing its top, rims
+        // included.
+        const Span rims = HeightsShowing(floor_->min.y - kMargin, floor_->max.y + kMargin, fieldOfView);
+        const Span scrolling{rims.max, rims.min};
         kept = AroundHeight(camera.follow->Position().y, fieldOfView).Within(scrolling);
         if (kept.IsEmpty()) kept = scrolling;
         rest = kept;

@@ -20,6 +20,6 @@ public:
 private:
     void FrameLevel();
 
-    /// The floor and the walls round it, in world units; empty while no level is framed.
-    std::optional<Rect> maze_;
+    /// The floor's bounds, in world units; empty while no level is framed.
+    std::optional<Rect> floor_;
 };
