@@ -90,6 +90,22 @@ TEST_F(FramingTest, NothingOfTheHudOrTheBannerCoversTheClearArea) {
                                                 "FreezeBtn", "CoinAddictBtn", "Strip"}));
 }
 
+class Column : public LevelTest, public testing::WithParamInterface<int> {};
+
+TEST_P(Column, OfSixteenRowsIsShownWholeAndStillAndATallerOneScrolls) {
+    const int rows = GetParam();
+    std::string csv = ",,g\n";
+    for (int row = 2; row < rows; ++row) csv += ",,d\n";
+    Play(csv + ",,p\n");
+    const Vec2 start = Camera::Main()->GetObject().Position();
+    Dash(Key::Up);
+    RunSeconds(1);
+    EXPECT_EQ(Camera::Main()->GetObject().Position() == start, rows <= 16);
+    EXPECT_TRUE(IsClear(CellAround(Player().GetPos()))) << Describe(CellAround(Player().GetPos()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, Column, testing::Values(16, 17));
+
 class ShippedLevel : public LevelTest, public testing::WithParamInterface<int> {};
 
 TEST_P(ShippedLevel, ShowsAMazeThatFitsWholeAndStillAndKeepsTheHeroClearInATallerOne) {

@@ -76,7 +76,9 @@ void LevelFraming::Update() {
     // Where the camera must be, and where it comes to rest.
     Span kept{(whole.min + whole.max) / 2, (whole.min + whole.max) / 2};
     Span rest = kept;
-    if (whole.IsEmpty()) {
+    const float clearHeight = LevelFraming::kClearArea.Size().y / Screen::kSize.y * fieldOfView;
+    // Compared as heights, so that a level that fits exactly is not taken for a taller one by a rounding.
+    if (floor_->Size().y + 2 * kWallThickness > clearHeight) {
         // Too tall to be shown whole: the camera goes from showing its bottom to showing its top, rims
         // included.
         const Span rims = HeightsShowing(floor_->min.y - kMargin, floor_->max.y + kMargin, fieldOfView);
