@@ -89,6 +89,27 @@ TEST_P(EachTheme, DrawsEverySprite) {
     }
 }
 
+TEST_P(EachTheme, ATrapWallShowsItsCrimsonEvenInASmallWindow) {
+    Play(kZoo, WithTheme(GetParam()));
+    const GameObject* trap = Scene::Find("TrapWall");
+    ASSERT_TRUE(trap);
+
+    // A cell in a window of 360 x 640, and what the level's art uses for danger.
+    const float cellPixels = 640.0f / Camera::Main()->fieldOfView;
+    const auto isCrimson = [](const Pixel& pixel) {
+        return pixel.a > 128 && pixel.r > 150 && pixel.g < 100 && pixel.b < 120;
+    };
+    std::ptrdiff_t crimson = 0;
+    for (const GameObject* part : trap->Children()) {
+        const auto* drawing = part->TryGet<SpriteRenderer>();
+        if (!part->ActiveInHierarchy() || !drawing) continue;
+        const Vec2 size = drawing->sprite.SvgSize() / Sprite::kSvgUnitsPerWorldUnit * cellPixels;
+        crimson += std::ranges::count_if(drawing->sprite.Rasterize(Cell(glm::round(size))).pixels, isCrimson);
+    }
+    // Its one side towards the floor, and whatever it has for every side.
+    EXPECT_GE(static_cast<float>(crimson), 0.15f * cellPixels * cellPixels);
+}
+
 TEST_P(EachTheme, TilesCarryExactlyTheirMarkers) {
     StartWithoutWindows(WithTheme(GetParam()));
     const ThemeSO& theme = TilesTester::theme();

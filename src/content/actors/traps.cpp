@@ -98,7 +98,11 @@ ObjectTemplate MakeJellyWall(const ThemeLook& look) {
 }
 
 ObjectTemplate MakeTrapOverlay(const ThemeLook& look) {
-    return {"TrapWall", [&look](GameObject& root) { AddSides(root, look.Sprite("traps/socket")); }};
+    return {"TrapWall", [&look](GameObject& root) {
+                AddSides(root, look.Sprite("traps/socket"));
+                // Eyes in the wall tell it from a plain one, from whichever side the hero comes.
+                AddWallDrawing(root, "Glare", look.Sprite("traps/glare"), 0);
+            }};
 }
 
 ObjectTemplate MakeSpearTrap(const ThemeLook& look) {

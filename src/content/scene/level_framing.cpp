@@ -2,34 +2,101 @@
 
 #include <algorithm>
 
+#include "content/kit/windows.h"
 #include "engine/render/camera_rig.h"
 #include "engine/render/screen.h"
+#include "gameplay/game.h"
 #include "gameplay/levels/tiles_manager.h"
 #include "services/lifecycle/game_central.h"
 
 namespace {
 
-/// What stays in view beside the outermost floor, in cells: the wall and its rim.
+/// What stays in view round the outermost floor, in cells: the wall and its rim.
 constexpr float kMargin = 1.25f;
-/// The most that is shown below the lowest floor, in cells.
-constexpr float kRoomBelow = 6.5f;
+/// The outer wall, which a level that is shown whole shows at least, in cells.
+constexpr float kWallThickness = 1;
+/// The menu button, the stars and the coins, with a little air below them, in screen units.
+constexpr float kHudTopHeight = 104;
+/// Above the banner: the powerup buttons with the count badges on their corners.
+constexpr float kHudBottomHeight = Kit::kBannerHeight + 144;
+/// Half the height of the hero's and the goal's drawings, in cells.
+constexpr float kSpriteReach = 0.625f;
+
+/// Where the camera may stand so that the world's heights from `low` to `high` lie in the clear area.
+struct Span {
+    float min;
+    float max;
+
+    bool IsEmpty() const { return min > max; }
+    Span Within(Span other) const { return {std::max(min, other.min), std::min(max, other.max)}; }
+};
+
+Span HeightsShowing(float low, float high, float fieldOfView) {
+    const float cellsPerUnit = fieldOfView / Screen::kSize.y;
+    const float below = (Screen::kSize.y / 2 - LevelFraming::kClearArea.min.y) * cellsPerUnit;
+    const float above = (LevelFraming::kClearArea.max.y - Screen::kSize.y / 2) * cellsPerUnit;
+    return {high - above, low + below};
+}
+
+Span AroundHeight(float y, float fieldOfView) {
+    return HeightsShowing(y - kSpriteReach, y + kSpriteReach, fieldOfView);
+}
 
 }  // namespace
+
+const Rect LevelFraming::kClearArea{{0, kHudBottomHeight},
+                                    {Screen::kSize.x, Screen::kSize.y - kHudTopHeight}};
 
 void LevelFraming::Start() {
     GameCentral::instance().OnLevelReady.Subscribe(*this, [this] { FrameLevel(); });
 }
 
-void LevelFraming::FrameLevel() const {
+void LevelFraming::FrameLevel() {
     const TilesManager& tiles = TilesManager::Instance();
     auto& camera = GetObject().Get<VirtualCamera>();
     camera.confines = VirtualCamera::kUnconfined;
+    floor_.reset();
     if (tiles.MinCellX > tiles.MaxCellX) return;
 
-    const auto left = static_cast<float>(tiles.MinCellX);
-    const auto right = static_cast<float>(tiles.MaxCellX + 1);
-    const float inset = std::min(camera.fieldOfView * Screen::kAspect / 2 - kMargin, (right - left) / 2);
-    camera.confines.min.x = left + inset;
-    camera.confines.max.x = right - inset;
-    camera.confines.min.y = static_cast<float>(tiles.MinCellY) - kRoomBelow + camera.fieldOfView / 2;
+    const Rect floor{Vec2(tiles.MinCellX, tiles.MinCellY), Vec2(tiles.MaxCellX + 1, tiles.MaxCellY + 1)};
+    floor_ = floor;
+    const float inset = std::min(camera.fieldOfView * Screen::kAspect / 2 - kMargin, floor.Size().x / 2);
+    camera.confines.min.x = floor.min.x + inset;
+    camera.confines.max.x = floor.max.x - inset;
+    Update();
+}
+
+void LevelFraming::Update() {
+    auto& camera = GetObject().Get<VirtualCamera>();
+    if (!floor_ || !camera.follow) return;
+
+    const float fieldOfView = camera.fieldOfView;
+    const Span whole =
+        HeightsShowing(floor_->min.y - kWallThickness, floor_->max.y + kWallThickness, fieldOfView);
+    // Where the camera must be, and where it comes to rest.
+    Span kept{(whole.min + whole.max) / 2, (whole.min + whole.max) / 2};
+    Span rest = kept;
+    const float clearHeight = LevelFraming::kClearArea.Size().y / Screen::kSize.y * fieldOfView;
+    // Compared as heights, so that a level that fits exactly is not taken for a taller one by a rounding.
+    if (floor_->Size().y + 2 * kWallThickness > clearHeight) {
+        // Too tall to be shown whole: the camera goes from showing its bottom to showing its top, rims
+        // included.
+        const Span rims = HeightsShowing(floor_->min.y - kMargin, floor_->max.y + kMargin, fieldOfView);
+        const Span scrolling{rims.max, rims.min};
+        kept = AroundHeight(camera.follow->Position().y, fieldOfView).Within(scrolling);
+        if (kept.IsEmpty()) kept = scrolling;
+        rest = kept;
+        if (const GameObject* goal = Game::Instance().goalGO.Get()) {
+            const Span withGoal = kept.Within(AroundHeight(goal->Position().y, fieldOfView));
+            if (!withGoal.IsEmpty()) rest = withGoal;
+        }
+    }
+    camera.confines.min.y = rest.min;
+    camera.confines.max.y = rest.max;
+
+    // Lagging behind a long dash, the camera would let the hero run under the HUD; it is dragged along
+    // instead.
+    Vec2 position = GetObject().Position();
+    position.y = std::clamp(position.y, kept.min, kept.max);
+    GetObject().SetPosition(position);
 }

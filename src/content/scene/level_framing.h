@@ -1,13 +1,25 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/core/math.h"
 #include "engine/scene/component.h"
 
-/// Beside the follow camera: centres a level that fits across the screen, and pans over a wider one only as
-/// far as its outer walls, so that the player sees where a dash will end.
+/// Beside the follow camera. A level that fits between the HUD and the banner is shown whole, and the camera
+/// stays still; a taller one scrolls so that the hero, and the goal when it is near, stay clear of them.
+/// Across, it centres a level that fits and pans over a wider one only as far as its outer walls.
 class LevelFraming final : public Component {
 public:
+    /// What the HUD, its buttons and the banner leave free of the screen, in screen units.
+    static const Rect kClearArea;
+
     void Start() override;
+    /// Before the camera moves, since the hero's height bounds where it may go.
+    void Update() override;
 
 private:
-    void FrameLevel() const;
+    void FrameLevel();
+
+    /// The floor's bounds, in world units; empty while no level is framed.
+    std::optional<Rect> floor_;
 };

@@ -1,0 +1,160 @@
+#include <cmath>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <fmt/core.h>
+
+#include "content/scene/level_framing.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/canvas_query.h"
+#include "engine/canvas/rect_transform.h"
+#include "engine/render/camera.h"
+#include "engine/render/camera_rig.h"
+#include "engine/render/screen.h"
+#include "engine/scene/scene.h"
+#include "gameplay/levels/levels_csv.h"
+#include "levels/replay.h"
+#include "platform/files.h"
+#include "screens/ui_system.h"
+#include "support/level_test.h"
+
+namespace {
+
+/// Covers the cell of that centre, and the hero or the goal drawn on it.
+Rect CellAround(Vec2 centre) {
+    return Rect::Around(centre, Vec2(1));
+}
+
+/// Seen by a camera at that place, by default where the main camera is now.
+Rect OnScreen(const Rect& world, std::optional<Vec2> eye = std::nullopt) {
+    const Camera& camera = *Camera::Main();
+    const float scale = Screen::kSize.y / camera.fieldOfView;
+    const Vec2 centre = eye.value_or(camera.GetObject().Position());
+    return {(world.min - centre) * scale + Screen::kSize / 2.0f,
+            (world.max - centre) * scale + Screen::kSize / 2.0f};
+}
+
+/// Where the camera comes to rest if the hero stays where he is.
+Vec2 RestingEye() {
+    const VirtualCamera& follower = *Game::Instance().VirtualCamera;
+    return follower.RestFor(follower.follow->Position());
+}
+
+bool IsClear(const Rect& world, std::optional<Vec2> eye = std::nullopt) {
+    const Rect screen = OnScreen(world, eye);
+    return LevelFraming::kClearArea.Contains(screen.min) && LevelFraming::kClearArea.Contains(screen.max);
+}
+
+std::string Describe(const Rect& world, std::optional<Vec2> eye = std::nullopt) {
+    const Rect screen = OnScreen(world, eye);
+    return fmt::format("{},{} to {},{} on the screen", screen.min.x, screen.min.y, screen.max.x,
+                       screen.max.y);
+}
+
+/// Whether it is that object or lies on it.
+bool IsWithin(const GameObject* object, std::string_view name) {
+    for (; object; object = object->Parent()) {
+        if (object->name == name) return true;
+    }
+    return false;
+}
+
+using FramingTest = LevelTest;
+
+TEST_F(FramingTest, NothingOfTheHudOrTheBannerCoversTheClearArea) {
+    StartGame({{"privacy_system", false}, {"tutorial", false}, {"ads_enabled", true}});
+    TheGame().AddPowerups();  // a whole row of buttons
+    ASSERT_TRUE(RunUntil([] { return Scene::Find("TestBanner") && Player().IsAlive(); }));
+    RunSeconds(2);
+
+    const Canvas* hud = UISystem::Instance().GameHudCanvas.Get();
+    const Canvas* banner = Scene::Find("TestBanner")->TryGet<Canvas>();
+    std::vector<std::string> checked;
+    for (const VisibleItem& item : CanvasQuery::Visible()) {
+        const GameObject* object = item.object.Get();
+        // The first level's hint of the controls goes at the first move, and lies below that level's maze.
+        if (!object || object->TryGet<Canvas>() || IsWithin(object, "MoveHint")) continue;
+        const Canvas* canvas = object->FindInParents<Canvas>();
+        if (canvas != hud && canvas != banner) continue;
+        const RectTransform& rect = *RectTransform::Of(*object);
+        const Rect covered{Canvas::WorldToScreen(rect.WorldPoint(Anchor::kBottomLeft)),
+                           Canvas::WorldToScreen(rect.WorldPoint(Anchor::kTopRight))};
+        EXPECT_FALSE(covered.Overlaps(LevelFraming::kClearArea))
+            << item.name << " covers " << covered.min.x << "," << covered.min.y << " to " << covered.max.x
+            << "," << covered.max.y;
+        checked.push_back(item.name);
+    }
+    EXPECT_THAT(checked, testing::IsSupersetOf({"MenuBtn", "Stars", "Coins", "ShieldBtn", "MagnetBtn",
+                                                "FreezeBtn", "CoinAddictBtn", "Strip"}));
+}
+
+class Column : public LevelTest, public testing::WithParamInterface<int> {};
+
+TEST_P(Column, OfSixteenRowsIsShownWholeAndStillAndATallerOneScrolls) {
+    const int rows = GetParam();
+    std::string csv = ",,g\n";
+    for (int row = 2; row < rows; ++row) csv += ",,d\n";
+    Play(csv + ",,p\n");
+    const Vec2 start = Camera::Main()->GetObject().Position();
+    Dash(Key::Up);
+    RunSeconds(1);
+    EXPECT_EQ(Camera::Main()->GetObject().Position() == start, rows <= 16);
+    EXPECT_TRUE(IsClear(CellAround(Player().GetPos()))) << Describe(CellAround(Player().GetPos()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, Column, testing::Values(16, 17));
+
+class ShippedLevel : public LevelTest, public testing::WithParamInterface<int> {};
+
+TEST_P(ShippedLevel, ShowsAMazeThatFitsWholeAndStillAndKeepsTheHeroClearInATallerOne) {
+    const int number = GetParam();
+    StartWithoutWindows();
+    RunFrames(5);
+    Replayer replayer;
+    replayer.Enter(number);
+    RunFrames(1);
+
+    const TilesManager& tiles = TilesManager::Instance();
+    // The floor and the walls round it.
+    const Rect maze{Vec2(tiles.MinCellX - 1, tiles.MinCellY - 1),
+                    Vec2(tiles.MaxCellX + 2, tiles.MaxCellY + 2)};
+    const Camera& camera = *Camera::Main();
+    const float clearCells = LevelFraming::kClearArea.Size().y / Screen::kSize.y * camera.fieldOfView;
+    const bool fits = maze.Size().y <= clearCells;
+    if (fits) EXPECT_TRUE(IsClear(maze)) << Describe(maze);
+
+    const Vec2 still = camera.GetObject().Position();
+    const Vec2 goal = TheGame().goalGO->Position();
+    const Solution solution = LoadSolutions().at(number);
+    for (std::size_t dash = 0; dash < solution.size(); ++dash) {
+        // The next key comes when the dash before has ended, at a player's pace.
+        while (replayer.Frame() < solution[dash].frame) {
+            ASSERT_TRUE(replayer.RunTo(replayer.Frame() + 1)) << "play ended after " << dash << " dashes";
+            if (fits) ASSERT_EQ(camera.GetObject().Position(), still) << "after " << dash << " dashes";
+        }
+        // The camera may still be gliding after the dash, but never lets the hero run under the HUD.
+        const Rect hero = CellAround(Player().GetPos());
+        EXPECT_TRUE(IsClear(hero)) << "the hero after " << dash << " dashes is at " << Describe(hero);
+        const Vec2 rest = RestingEye();
+        EXPECT_TRUE(IsClear(hero, rest))
+            << "the hero after " << dash << " dashes rests at " << Describe(hero, rest);
+        // With a cell of air between them and the HUD.
+        if (std::abs(goal.y - hero.Centre().y) + 2 <= clearCells) {
+            EXPECT_TRUE(IsClear(CellAround(goal), rest))
+                << "the goal after " << dash << " dashes rests at " << Describe(CellAround(goal), rest);
+        }
+        Replayer::Press(solution[dash].dir);
+    }
+}
+
+int ShippedLevels() {
+    return static_cast<int>(
+        ParseLevelsCsv(Files::Read("assets/levels/levels_main.csv").value_or("")).regular.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Level, ShippedLevel, testing::Range(1, ShippedLevels() + 1),
+                         testing::PrintToStringParamName());
+
+}  // namespace
