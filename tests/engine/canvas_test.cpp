@@ -1,5 +1,6 @@
 #include "engine/canvas/canvas.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "engine/canvas/canvas_builder.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/canvas_query.h"
+#include "engine/canvas/label.h"
 #include "engine/canvas/layout_group.h"
 #include "engine/canvas/rect_mask.h"
 #include "engine/canvas/renderer_on_canvas.h"
@@ -236,6 +238,64 @@ TEST_F(CanvasTest, DrawsTextOverItsOutlineAndShadow) {
     EXPECT_EQ(PixelAt(picture, {0, 115}), (Pixel{0, 255, 0, 255}));
     EXPECT_EQ(PixelAt(picture, {100, 0}), (Pixel{0, 0, 255, 255}));
     EXPECT_EQ(PixelAt(picture, {0, 135}), (Pixel{0, 0, 0, 255}));
+}
+
+/// The rows of a picture that have ink, in runs, each cropped to the columns that have ink. Reads red.
+std::vector<std::vector<std::vector<int>>> InkedRuns(const ImageData& picture) {
+    const auto inkAt = [&](int x, int y) { return int{picture.At(x, y).r}; };
+    const auto rowHasInk = [&](int y) {
+        for (int x = 0; x < picture.width; ++x) {
+            if (inkAt(x, y) > 0) return true;
+        }
+        return false;
+    };
+    std::vector<std::vector<std::vector<int>>> runs;
+    for (int y = 0; y < picture.height; ++y) {
+        if (!rowHasInk(y)) continue;
+        int end = y;
+        while (end < picture.height && rowHasInk(end)) ++end;
+        int left = picture.width;
+        int right = 0;
+        for (int row = y; row < end; ++row) {
+            for (int x = 0; x < picture.width; ++x) {
+                if (inkAt(x, row) == 0) continue;
+                left = std::min(left, x);
+                right = std::max(right, x + 1);
+            }
+        }
+        auto& run = runs.emplace_back();
+        for (int row = y; row < end; ++row) {
+            auto& line = run.emplace_back();
+            for (int x = left; x < right; ++x) line.push_back(inkAt(x, row));
+        }
+        y = end;
+    }
+    return runs;
+}
+
+TEST_F(CanvasTest, ANumberLooksTheSameWhereverItStandsAtAnySize) {
+    AddStretched(root, "Back").Add<Image>(Colors::kBlack);
+    constexpr float kPhases[] = {0, 0.2f, 0.4f, 0.6f, 0.8f};
+    for (const float fontSize : {9.0f, 12.5f, 15.68f, 22.0f, 31.36f, 47.0f}) {
+        for (const float scale : {0.5f, 0.8f, 1.0f, 1.3f}) {
+            std::vector<Label*> labels;
+            for (int row = 0; row < std::ssize(kPhases); ++row) {
+                const Box box{.position = {kPhases[row] + 0.37f * fontSize, 480.0f - 240.0f * row},
+                              .size = {300, 100}};
+                labels.push_back(&AddLabel(root, "Count", box, "1144",
+                                           {.fontSize = fontSize, .color = Colors::kWhite, .bold = true}));
+                labels.back()->GetObject().localScale = Vec2(scale);
+            }
+            RunFrames();
+            const auto runs = InkedRuns(Display::Capture());
+            ASSERT_EQ(runs.size(), std::size(kPhases)) << fontSize << " at " << scale;
+            for (std::size_t row = 1; row < runs.size(); ++row) {
+                EXPECT_TRUE(runs[row] == runs.front())
+                    << "size " << fontSize << " at scale " << scale << ", moved by " << kPhases[row];
+            }
+            for (Label* label : labels) label->GetObject().Destroy();
+        }
+    }
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,49 @@ TEST_F(TextLayoutTest, KernsAndSurvivesDamagedText) {
     EXPECT_LT(WidthOf("AV"), WidthOf("A") + WidthOf("V") - 0.3f);
     EXPECT_THAT(LinesOf(LayOutText("é\xFF\xC3z\xF0\x9F\x98\x80\xE2\x82", {.fontSize = 30})),
                 testing::ElementsAre(U"é??z??"));
+}
+
+TEST_F(TextLayoutTest, OnPixelsLikeLettersKeepLikeStepsAndLinesTheirAlignment) {
+    const auto stepsOf = [](const std::vector<Vec2>& pens) {
+        std::vector<float> steps;
+        for (std::size_t i = 1; i < pens.size(); ++i) steps.push_back(pens[i].x - pens[i - 1].x);
+        return steps;
+    };
+    for (const float alignment : {0.0f, 0.5f, 1.0f}) {
+        std::vector<float> smaller;
+        for (int glyphPixels = 6; glyphPixels <= 64; ++glyphPixels) {
+            // Drawn a little larger or smaller than the text, as a rounded size of its glyphs makes it.
+            for (const float pixelsPerUnit : {0.98f * glyphPixels / 30, 1.02f * glyphPixels / 30}) {
+                const TextLayout layout =
+                    LayOutText("1144", {.size = {400, 50}, .fontSize = 30, .alignment = {alignment, 0.5f}});
+                const float advanceOfOne = std::round(layout.glyphs[0].advance * glyphPixels / 30);
+                const float exactLeft = layout.glyphs[0].pen.x * pixelsPerUnit;
+                const float exactWidth = layout.size.x * pixelsPerUnit;
+                std::vector<float> firstSteps;
+                for (const float phase : {0.0f, 0.25f, 0.5f, 0.75f}) {
+                    const auto pens = PixelPens(layout, {.corner = {100 + phase, 7 + phase},
+                                                         .pixelsPerUnit = Vec2(pixelsPerUnit),
+                                                         .glyphPixels = glyphPixels,
+                                                         .alignment = alignment});
+                    const std::vector<float> steps = stepsOf(pens);
+                    SCOPED_TRACE(testing::Message() << glyphPixels << " px, phase " << phase);
+                    EXPECT_THAT(steps, testing::ElementsAre(advanceOfOne, advanceOfOne, testing::_));
+                    if (firstSteps.empty()) firstSteps = steps;
+                    EXPECT_EQ(steps, firstSteps) << "wherever it stands";
+                    for (const Vec2& pen : pens) EXPECT_EQ(pen, glm::round(pen));
+
+                    const float drawnWidth = steps[0] + steps[1] + steps[2] +
+                                             std::round(layout.glyphs[3].advance * glyphPixels / 30);
+                    const float exactAligned = 100 + phase + exactLeft + exactWidth * alignment;
+                    EXPECT_NEAR(pens[0].x + drawnWidth * alignment, exactAligned, 0.5f);
+                }
+                if (!smaller.empty()) {
+                    for (std::size_t i = 0; i < firstSteps.size(); ++i) EXPECT_GE(firstSteps[i], smaller[i]);
+                }
+                smaller = firstSteps;
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -14,9 +14,9 @@ namespace Kit {
 namespace {
 
 constexpr float kOutline = 4;
-// Larger than any shape, so the ends are half circles.
-constexpr float kFullyRound = 1000;
 constexpr Color kHollow = Color::Hex(0x4a3560);
+constexpr float kRimWidth = 4;
+constexpr Color kRim = Colors::kWhite.WithAlpha(0.8f);
 
 class ThemedPicture final : public Component {
 public:
@@ -93,6 +93,27 @@ Label& AddCounter(GameObject& parent, std::string name, const Box& box, Sprite i
     AddIcon(pill, "Icon", {(height * 0.6f - box.size.x) / 2, 0}, height * 1.3f, std::move(icon));
     const Box text{.position = {height * 0.28f, 1}, .size = {box.size.x - height * 1.4f, height}};
     return AddLabel(pill, "Count", text, "0", Heading(height * 0.56f));
+}
+
+GameObject& AddPlate(GameObject& parent, std::string name, const Box& box, float cornerRadius) {
+    GameObject& plate = AddBox(parent, std::move(name), box);
+    AddStretched(plate, "Rim", Insets::All(-kRimWidth))
+        .Add<Image>(kRim, cornerRadius + kRimWidth)
+        .raycastTarget = false;
+    Image& edge = AddStretched(plate, "Edge").Add<Image>(kInk, cornerRadius);
+    AddStretched(edge.GetObject(), "Inside", Insets::All(kOutline))
+        .Add<Image>(kHollow, cornerRadius - kOutline);
+    return plate;
+}
+
+Image& AddRim(GameObject& parent, const Box& box, float cornerRadius) {
+    const Box rim{.position = box.position + (box.pivot - Anchor::kCentre) * (2 * kRimWidth),
+                  .size = box.size + 2 * kRimWidth,
+                  .anchor = box.anchor,
+                  .pivot = box.pivot};
+    Image& image = AddImage(parent, "Rim", rim, kRim, cornerRadius + kRimWidth);
+    image.raycastTarget = false;
+    return image;
 }
 
 void AddCoinBalance(GameObject& canvas) {

@@ -16,6 +16,9 @@ Image& AddIcon(GameObject& parent, std::string name, Vec2 position, float size, 
 /// Makes an image show a drawing in the colours of the theme in force, each time it appears.
 void FollowTheme(Image& image, std::string drawing);
 
+/// Larger than any shape, so the ends are half circles.
+inline constexpr float kFullyRound = 1000;
+
 /// An outlined shape with round ends. The returned image is the outline.
 Image& AddPill(GameObject& parent, std::string name, const Box& box, Color fill);
 
@@ -40,6 +43,14 @@ NotificationAlert& AddBadge(GameObject& button);
 
 /// A dark pill with an icon on its left end and a number in it. The label's parent is the pill.
 Label& AddCounter(GameObject& parent, std::string name, const Box& box, Sprite icon);
+
+/// An opaque dark plate with an outline and a light rim round it, for what the player reads over a level: it
+/// stands out on a light backdrop by its outline and on a dark one by its rim. The content goes on the
+/// returned object.
+GameObject& AddPlate(GameObject& parent, std::string name, const Box& box, float cornerRadius = kFullyRound);
+
+/// The light rim of a plate alone, for a pill drawn over it; it goes before the pill among its siblings.
+Image& AddRim(GameObject& parent, const Box& box, float cornerRadius = kFullyRound);
 
 /// The coin balance in its corner, for a window that spends coins without the coin overlay.
 void AddCoinBalance(GameObject& canvas);

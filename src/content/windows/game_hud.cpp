@@ -29,7 +29,7 @@ constexpr Vec2 kMenuButtonSize{250, 108};
 
 void AddStars(GameObject& canvas, GameHudCanvas& hud) {
     const Box box{.position = {0, -52}, .size = {204, 56}, .anchor = Anchor::kTop};
-    GameObject& tray = AddImage(canvas, "Stars", box, Kit::kShade.WithAlpha(0.45f), 28).GetObject();
+    GameObject& tray = Kit::AddPlate(canvas, "Stars", box);
     hud.Stars1 = Kit::AddStar(tray, "Star1", {-64, 2}, 62);
     hud.Stars2 = Kit::AddStar(tray, "Star2", {0, 2}, 62);
     hud.Stars3 = Kit::AddStar(tray, "Star3", {64, 2}, 62);
@@ -90,7 +90,7 @@ void AddMoveHint(GameObject& canvas) {
                   .size = {456, 196},
                   .anchor = Anchor::kBottom,
                   .pivot = Anchor::kBottom};
-    GameObject& card = AddImage(canvas, "MoveHint", box, Kit::kShade.WithAlpha(0.9f), 30).GetObject();
+    GameObject& card = Kit::AddPlate(canvas, "MoveHint", box, 30);
     card.SetActive(false);
     card.Add<CanvasGroup>().blocksRaycasts = false;
     canvas.Add<MoveHint>().Card = card;
@@ -111,6 +111,7 @@ GameHudCanvas& AddHud(GameObject& root) {
                    {.icon = Kit::Icon("pause"), .tone = Kit::Tone::Blue})
         .OnClick(hud, &GameHudCanvas::ClickMenu);
     AddStars(canvas, hud);
+    Kit::AddRim(canvas, Kit::kCoinCounterBox);
     hud.CoinsCount = Kit::AddCounter(canvas, "Coins", Kit::kCoinCounterBox, Kit::Icon("coin"));
     AddPowerups(canvas, hud);
     AddMoveHint(canvas);

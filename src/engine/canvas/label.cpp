@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/canvas/internal/glyph_cache.h"
 #include "engine/canvas/text/rich_text.h"
@@ -21,8 +22,8 @@ float SteppedScale(float scale) {
 /// Draws the glyphs of one text, as often as it has layers.
 class GlyphPainter {
 public:
-    GlyphPainter(SpriteBatch& batch, const DrawContext& context, const TextLayout& layout, float scale,
-                 bool steady)
+    GlyphPainter(SpriteBatch& batch, const DrawContext& context, const TextLayout& layout, float alignment,
+                 float scale, bool steady)
         : batch_(batch), context_(context), layout_(layout), pixelsPerScreenUnit_(batch.PixelsPerUnit()) {
         const float wanted =
             layout.fontSize * pixelsPerScreenUnit_.y * (steady ? scale : SteppedScale(scale));
@@ -30,7 +31,13 @@ public:
         const Affine& toScreen = context.toScreen;
         const bool upright = toScreen.xAxis.y == 0 && toScreen.xAxis.x > 0 &&
                              std::abs(toScreen.xAxis.x - toScreen.yAxis.y) < 1e-3f;
-        onPixels_ = steady && upright && pixelSize_ < kLargestPixelSize;
+        if (steady && upright && pixelSize_ < kLargestPixelSize) {
+            pixelPens_ = PixelPens(
+                layout, {.corner = toScreen.Point(context.rect.min) * pixelsPerScreenUnit_,
+                         .pixelsPerUnit = Vec2{toScreen.xAxis.x, toScreen.yAxis.y} * pixelsPerScreenUnit_,
+                         .glyphPixels = pixelSize_,
+                         .alignment = alignment});
+        }
     }
 
     /// `offset` and `grow` are in font sizes.
@@ -38,22 +45,22 @@ public:
     void Paint(Vec2 offset, float grow, ColorOf colorOf) const {
         const int halfPixels = static_cast<int>(std::lround(2 * grow * static_cast<float>(pixelSize_)));
         const Vec2 shift = glm::round(offset * static_cast<float>(pixelSize_));
-        for (const PlacedGlyph& placed : layout_.glyphs) {
+        for (std::size_t i = 0; i < layout_.glyphs.size(); ++i) {
+            const PlacedGlyph& placed = layout_.glyphs[i];
             const CachedGlyph& glyph =
                 GlyphFor(batch_.Atlas(), {placed.character, placed.bold, pixelSize_, halfPixels});
             batch_.DrawRegion(glyph.region, {glyph.bounds.min + shift, glyph.bounds.max + shift},
-                              GlyphToScreen(context_.rect.min + placed.pen), colorOf(placed) * context_.tint);
+                              GlyphToScreen(i), colorOf(placed) * context_.tint);
         }
     }
 
 private:
-    Affine GlyphToScreen(Vec2 pen) const {
-        if (!onPixels_) {
-            return context_.toScreen *
-                   Affine::From(pen, 0, Vec2(layout_.fontSize / static_cast<float>(pixelSize_)));
+    Affine GlyphToScreen(std::size_t glyph) const {
+        if (pixelPens_.empty()) {
+            return context_.toScreen * Affine::From(context_.rect.min + layout_.glyphs[glyph].pen, 0,
+                                                    Vec2(layout_.fontSize / static_cast<float>(pixelSize_)));
         }
-        const Vec2 pixel = glm::round(context_.toScreen.Point(pen) * pixelsPerScreenUnit_);
-        return Affine::From(pixel / pixelsPerScreenUnit_, 0, 1.0f / pixelsPerScreenUnit_);
+        return Affine::From(pixelPens_[glyph] / pixelsPerScreenUnit_, 0, 1.0f / pixelsPerScreenUnit_);
     }
 
     SpriteBatch& batch_;
@@ -61,8 +68,8 @@ private:
     const TextLayout& layout_;
     Vec2 pixelsPerScreenUnit_;
     int pixelSize_ = 0;
-    /// Whether each pixel of a glyph lands on exactly one of the screen.
-    bool onPixels_ = false;
+    /// Empty unless each pixel of a glyph lands on exactly one of the screen.
+    std::vector<Vec2> pixelPens_;
 };
 
 }  // namespace
@@ -101,7 +108,7 @@ void Label::Draw(SpriteBatch& batch, const DrawContext& context) {
     lastDrawnScale_ = scale;
     lastDrawnFrame_ = Time::FrameCount();
 
-    const GlyphPainter painter(batch, context, layout_, scale, steady);
+    const GlyphPainter painter(batch, context, layout_, alignment.x, scale, steady);
     const Color fade = Colors::kWhite.WithAlpha(color.a);
     const float grow = outlineWidth / fontSize;
     if (shadowOffset != Vec2{0, 0}) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <limits>
 
 #include "engine/canvas/internal/font.h"
@@ -128,10 +129,43 @@ TextLayout LayOutText(std::string_view markup, const TextBox& box) {
         pen.x = (box.size.x - line.width * fontSize) * box.alignment.x;
         for (std::size_t i = line.begin; i < line.end; ++i) {
             if (i > line.begin) pen.x += letters[i].kerning * fontSize;
-            if (!letters[i].Is(U' ')) layout.glyphs.emplace_back(letters[i].glyph).pen = pen;
+            if (!letters[i].Is(U' ')) {
+                PlacedGlyph& glyph = layout.glyphs.emplace_back(letters[i].glyph);
+                glyph.pen = pen;
+                glyph.advance = letters[i].advance * fontSize;
+            }
             pen.x += letters[i].advance * fontSize;
         }
         pen.y -= box.lineHeight * fontSize;
     }
     return layout;
+}
+
+std::vector<Vec2> PixelPens(const TextLayout& layout, const PixelGrid& grid) {
+    const std::vector<PlacedGlyph>& glyphs = layout.glyphs;
+    // The advances are those of the glyphs' own pictures, which may be a little larger or smaller than the
+    // text itself.
+    const float glyphPixelsPerUnit = static_cast<float>(grid.glyphPixels) / layout.fontSize;
+    const auto stepAfter = [&](std::size_t i) {
+        return std::round((glyphs[i + 1].pen.x - glyphs[i].pen.x) * glyphPixelsPerUnit);
+    };
+
+    std::vector<Vec2> pens(glyphs.size());
+    for (std::size_t begin = 0, end = 0; begin < glyphs.size(); begin = end) {
+        end = begin + 1;
+        float width = 0;
+        for (; end < glyphs.size() && glyphs[end].pen.y == glyphs[begin].pen.y; ++end)
+            width += stepAfter(end - 1);
+        const PlacedGlyph& last = glyphs[end - 1];
+        width += std::round(last.advance * glyphPixelsPerUnit);
+
+        const float exactLeft = grid.corner.x + glyphs[begin].pen.x * grid.pixelsPerUnit.x;
+        const float exactWidth = (last.pen.x + last.advance - glyphs[begin].pen.x) * grid.pixelsPerUnit.x;
+        float x = std::round(exactLeft + (exactWidth - width) * grid.alignment);
+        for (std::size_t i = begin; i < end; ++i) {
+            pens[i] = {x, std::round(grid.corner.y + glyphs[i].pen.y * grid.pixelsPerUnit.y)};
+            if (i + 1 < end) x += stepAfter(i);
+        }
+    }
+    return pens;
 }

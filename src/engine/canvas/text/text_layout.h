@@ -27,6 +27,8 @@ struct PlacedGlyph {
     std::optional<Color> color;
     /// The start of its baseline, from the lower left corner of the box.
     Vec2 pen{0, 0};
+    /// From its pen to the next letter's, before kerning.
+    float advance = 0;
 };
 
 /// A text set in lines. It does not depend on the resolution it is drawn at.
@@ -41,3 +43,20 @@ struct TextLayout {
 
 /// Sets rich text in a box. Lines break at blanks, and inside a word only when that alone is too wide.
 TextLayout LayOutText(std::string_view markup, const TextBox& box);
+
+/// How a layout lies on a grid of pixels.
+struct PixelGrid {
+    /// Where the box's lower left corner falls, in pixels.
+    Vec2 corner{0, 0};
+    /// Pixels to a unit of the box, along each axis.
+    Vec2 pixelsPerUnit{1, 1};
+    /// The size in pixels at which the glyphs are drawn.
+    int glyphPixels = 1;
+    /// The box's horizontal alignment, 0 for the left.
+    float alignment = 0.5f;
+};
+
+/// The pens of the glyphs on whole pixels. Each glyph lies its own rounded advance from the one before, so
+/// that like letters keep like gaps at any size; rounding each pen alone would let them drift apart by a
+/// pixel. Each line keeps its alignment in the box to within half a pixel.
+std::vector<Vec2> PixelPens(const TextLayout& layout, const PixelGrid& grid);
