@@ -217,6 +217,7 @@ void AddLobby(UISystem& ui) {
     slide.Parallel = true;
     slide.DefaultDuration = 0.3f;
     slide.DefaultEase = Ease::OutCubic;
-    slide.Parts = {{.Target = AddTop(lobby, ui), .Type = WindowAnimType::FromTop, .Amount = LobbyCover::kTop + 20},
-                   {.Target = AddDock(lobby), .Type = WindowAnimType::FromBottom, .Amount = 340}};
+    slide.Parts = {
+        {.Target = AddTop(lobby, ui), .Type = WindowAnimType::FromTop, .Amount = LobbyCover::kTop + 20},
+        {.Target = AddDock(lobby), .Type = WindowAnimType::FromBottom, .Amount = 340}};
 }

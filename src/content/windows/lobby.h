@@ -10,7 +10,8 @@ namespace LobbyCover {
 
 /// The board at the top, with the counters, the logo and the gear; it spans the whole width.
 inline constexpr float kTop = 240;
-/// The tab that holds the stage's title; the board under it is lower, but this is what the map keeps clear of.
+/// The tab that holds the stage's title; the board under it is lower, but this is what the map keeps clear
+/// of.
 inline constexpr float kBottom = Kit::kBannerHeight + 253;
 
 }  // namespace LobbyCover
