@@ -3,6 +3,7 @@
 
 #include "engine/core/log.h"
 #include "engine/picture_test.h"
+#include "engine/render/internal/letterbox.h"
 #include "engine/render/internal/memory_device.h"
 #include "engine/render/quad_renderer.h"
 #include "engine/render/render_list.h"
@@ -165,4 +166,44 @@ TEST(TextureAtlasTest, MakesRoomWithoutGrowingAndKeepsWhatEveryFrameNeeds) {
     // More than a page in one frame.
     for (int i = 0; i < 30; ++i) atlas.Add(ImageData(400, 400));
     EXPECT_GT(flushes, 0);
+}
+
+TEST(LetterboxTest, BarsFillWhatThePictureLeavesWithTheStripsBesideThem) {
+    struct Case {
+        Cell window;
+        PixelRect picture;
+        std::size_t bars;
+    };
+    for (const Case& window :
+         {Case{{1280, 720}, {{437, 0}, {842, 720}}, 2}, Case{{720, 1280}, {{0, 0}, {720, 1280}}, 0},
+          Case{{361, 640}, {{0, 0}, {360, 640}}, 0}, Case{{720, 1400}, {{0, 60}, {720, 1340}}, 2},
+          Case{{1920, 1080}, {{656, 0}, {1264, 1080}}, 2}}) {
+        SCOPED_TRACE(testing::PrintToString(window.window));
+        const Letterbox box = FitLetterbox(window.window, Screen::kSize);
+        EXPECT_EQ(box.picture, window.picture);
+        ASSERT_EQ(box.bars.size(), window.bars);
+        if (box.bars.empty()) continue;
+
+        const Cell size = box.picture.max - box.picture.min;
+        const LetterboxBar& leading = box.bars[0];
+        const LetterboxBar& trailing = box.bars[1];
+        const int axis = leading.beside ? 0 : 1;
+        EXPECT_EQ(axis, window.window.x > window.picture.max.x ? 0 : 1);
+        EXPECT_TRUE(leading.leading && !trailing.leading);
+        // Together with the picture, the bars cover the window once.
+        EXPECT_EQ(leading.area.min, Cell(0, 0));
+        EXPECT_EQ(leading.area.max[axis], box.picture.min[axis]);
+        EXPECT_EQ(trailing.area.min[axis], box.picture.max[axis]);
+        EXPECT_EQ(trailing.area.max, window.window);
+        EXPECT_EQ(leading.area.max[1 - axis], window.window[1 - axis]);
+        EXPECT_EQ(trailing.area.min[1 - axis], 0);
+        // Each bar shows the edge of the picture that it touches, along the whole of it.
+        EXPECT_EQ(leading.strip.min, Cell(0, 0));
+        EXPECT_EQ(trailing.strip.max, size);
+        EXPECT_EQ(leading.strip.max[1 - axis], size[1 - axis]);
+        EXPECT_EQ(trailing.strip.min[1 - axis], 0);
+        EXPECT_GT(leading.strip.max[axis], 0);
+        EXPECT_LT(leading.strip.max[axis], size[axis] / 2);
+        EXPECT_EQ(trailing.strip.min[axis], size[axis] - leading.strip.max[axis]);
+    }
 }

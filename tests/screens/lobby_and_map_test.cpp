@@ -44,6 +44,8 @@ protected:
     static LevelMapCanvas& Map() { return UI().VisualLevelMapCanvas->GetObject().Get<LevelMapCanvas>(); }
     static GameObject& Avatar() { return Map().GetObject().FindInChildren<LevelAvatar>()->GetObject(); }
 
+    static GameObject& AvatarPicture() { return Avatar().Get<LevelAvatar>().avatarImage->GetObject(); }
+
     /// Allows for the avatar's bobbing.
     static bool AvatarStandsOn(int level) {
         const Vec2 spot = Map().GetLevelButton(level).GetObject().Position() + Vec2{0, Map().AvatarOffset};
@@ -69,6 +71,90 @@ TEST_F(LobbyAndMapTest, OpensOnTheCurrentLevelAndShowsEachLevelsState) {
     const PhysicsFreeze freeze;
     RunSeconds(10);
     EXPECT_TRUE(AvatarStandsOn(9));
+}
+
+Rect WorldRect(const GameObject& object) {
+    const auto& rect = object.Get<RectTransform>();
+    const Vec2 one = rect.WorldPoint({0, 0});
+    const Vec2 other = rect.WorldPoint({1, 1});
+    return {glm::min(one, other), glm::max(one, other)};
+}
+
+/// The outermost coats of a part of the lobby's boards.
+std::vector<Rect> BoardsOf(const GameObject& part) {
+    std::vector<Rect> boards;
+    for (const GameObject* child : part.Children()) {
+        if (child->name == "Outline") boards.push_back(WorldRect(*child));
+    }
+    return boards;
+}
+
+TEST_F(LobbyAndMapTest, TheHeroAndHisLevelStayClearOfTheLobbysBoards) {
+    Open(15, 50);
+    const GameObject& top = *Lobby().GetObject().Find("Top");
+    const std::vector<Rect> header = BoardsOf(top);
+    ASSERT_EQ(header.size(), 1u);
+    EXPECT_LE(header[0].min.x, -Canvas::kSize.x / 2);
+    EXPECT_GE(header[0].max.x, Canvas::kSize.x / 2);
+    // The board is opaque and holds the logo and the gear, so that nothing of the map can be seen under them.
+    float covered = header[0].min.y;
+    for (const char* name : {"Logo", "SettingsBtn"}) {
+        const float bottom = WorldRect(*top.Find(name)).min.y;
+        EXPECT_GE(bottom, header[0].min.y) << name;
+        covered = std::min(covered, bottom);
+    }
+    float dockTop = -Canvas::kSize.y / 2;
+    for (const Rect& board : BoardsOf(*Lobby().GetObject().Find("Dock")))
+        dockTop = std::max(dockTop, board.max.y);
+
+    const auto expectClear = [&](int level, const char* when) {
+        const LevelMapLevelButton& button = Map().GetLevelButton(level);
+        for (const GameObject* part : {&AvatarPicture(), &button.GetObject(), button.star1.Get(),
+                                       button.star2.Get(), button.star3.Get()}) {
+            const Rect rect = WorldRect(*part);
+            EXPECT_LT(rect.max.y, covered) << part->name << " of level " << level << " " << when;
+            EXPECT_GT(rect.min.y, dockTop) << part->name << " of level " << level << " " << when;
+        }
+    };
+    // The last levels of a sheet lie where the map can scroll no further.
+    for (const int numLevels : {15, 50}) {
+        LevelGenerator::Instance().ReadData(TrivialLevels(numLevels));
+        RunFrames(2);
+        for (int level = 1; level <= numLevels; ++level) {
+            Game::Instance().SetCurrLevel(level);
+            Map().Refresh();
+            RunFrames(1);
+            expectClear(level, "at rest");
+            if (level == numLevels) break;
+
+            Game::Instance().SetCurrLevel(level + 1);
+            const Task<> walk = Map().AnimateToLevel(level + 1);
+            ASSERT_TRUE(RunUntil([&] { return walk.IsDone(); }));
+            RunFrames(1);
+            expectClear(level + 1, "after the walk");
+        }
+    }
+}
+
+TEST_F(LobbyAndMapTest, TheTutorialsGlowStaysBehindTheHero) {
+    Open(2);
+    GameObject& land = *Avatar().Parent();
+    const Task<> tutorial = Map().PlayButtonTutorial();
+    RunSeconds(1);
+    const std::vector<VisibleItem> shown = CanvasQuery::Visible();
+    const auto placeOf = [&](const GameObject& object) {
+        return std::ranges::find(shown, &object, [](const VisibleItem& item) { return item.object.Get(); }) -
+               shown.begin();
+    };
+    const auto hero = placeOf(AvatarPicture());
+    ASSERT_LT(hero, std::ssize(shown));
+    EXPECT_GT(hero, placeOf(*Map().GetLevelButton(2).shineAnimation));
+    EXPECT_GT(hero, placeOf(*Map().GetObject().Find("TUTORIAL_BLUR")));
+
+    UI().HideVisualLevelMap().Forget();
+    ASSERT_TRUE(RunUntil([&] { return tutorial.IsDone(); }));
+    EXPECT_EQ(Avatar().Parent(), &land);
+    EXPECT_EQ(land.Children().back(), &Avatar());
 }
 
 TEST_F(LobbyAndMapTest, TheMapAndTheArrowsFollowAReloadedSheet) {

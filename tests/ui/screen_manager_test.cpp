@@ -154,6 +154,26 @@ TEST_F(TutorialTest, ANewStepTakesOverFromAnUnfinishedOrFadingOne) {
     EXPECT_EQ(root.Children().size(), 4u) << "one blur and one hand";
 }
 
+TEST_F(TutorialTest, ACompanionRisesAboveTheTargetAndGoesBackWhereItStands) {
+    const Vec2 place = neighbour.Position();
+    for (const bool takenOver : {false, true}) {
+        const CompletionSource<> done;
+        const Task<> step = ui.TutorialAction(root, row, done.GetTask(), {.companion = neighbour});
+        RunSeconds(1);
+        EXPECT_THAT(root.Find("TUTORIAL_BLUR")->Children(), testing::ElementsAre(&row, &neighbour));
+        EXPECT_EQ(neighbour.Position(), place);
+
+        const Task<> next = takenOver ? ui.TutorialAction(root, button) : Task<>();
+        done.SetResult();
+        RunSeconds(1);
+        EXPECT_TRUE(step.IsDone());
+        EXPECT_THAT(panel.Children(), testing::ElementsAre(&row, &neighbour)) << takenOver;
+        EXPECT_EQ(neighbour.Position(), place);
+        if (takenOver) Actions::Click("ShopBtn");
+        RunSeconds(1);
+    }
+}
+
 TEST_F(TutorialTest, ATargetWithoutAButtonFailsBeforeAnythingIsCovered) {
     EXPECT_THROW(ui.TutorialAction(root, neighbour, Task<>()).Result(), std::invalid_argument);
     EXPECT_EQ(root.Find("TUTORIAL_BLUR"), nullptr);

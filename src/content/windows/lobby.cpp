@@ -20,6 +20,13 @@ constexpr Color kBoardEdge = Color::Hex(0x46268c);
 constexpr float kTopRowY = Kit::kCoinCounterBox.position.y;
 constexpr float kDockY = Kit::kBannerHeight + 72;
 constexpr float kStageY = kDockY + 122;
+/// How far the gold edge and its outline stand out of a board.
+constexpr float kEdge = 11;
+constexpr float kTopHeight = LobbyCover::kTop - kEdge;
+/// The row under the counters, which holds the logo and the gear.
+constexpr float kCrestY = -(kTopHeight + 100) / 2;
+constexpr Box kStageTab{.position = {0, kStageY - 50}, .size = {548, 196}, .anchor = Anchor::kBottom};
+static_assert(kStageTab.position.y + kStageTab.size.y / 2 + kEdge == LobbyCover::kBottom);
 
 /// Purple boards that melt into one shape with one gold edge.
 void AddBoards(GameObject& parent, std::initializer_list<Box> boards) {
@@ -30,7 +37,7 @@ void AddBoards(GameObject& parent, std::initializer_list<Box> boards) {
         Color color;
     };
     for (const Coat& coat :
-         {Coat{"Outline", 11, Kit::kInk}, Coat{"Trim", 7, Kit::kGold}, Coat{"Board", 0, kBoard}}) {
+         {Coat{"Outline", kEdge, Kit::kInk}, Coat{"Trim", 7, Kit::kGold}, Coat{"Board", 0, kBoard}}) {
         for (Box box : boards) {
             box.size += 2 * coat.overhang;
             AddImage(parent, coat.name, box, coat.color, kRadius + coat.overhang);
@@ -99,14 +106,14 @@ Canvas& AddSettings(GameObject& root) {
 
 GameObject& AddTop(LobbyCanvas& lobby, UISystem& ui) {
     GameObject& top = AddStretched(lobby.GetObject(), "Top");
-    AddBoards(top, {Bar(Anchor::kTop, 100)});
-    ShadeBar(top, Anchor::kTop, 100);
-    AddLogo(top, {0, -172}, Anchor::kTop, 0.8f);
+    AddBoards(top, {Bar(Anchor::kTop, kTopHeight)});
+    ShadeBar(top, Anchor::kTop, kTopHeight);
+    AddLogo(top, {0, kCrestY}, Anchor::kTop, 0.66f);
     AddPlayerLevel(top, lobby);
     AddCounters(top, lobby);
 
     const Ref<Canvas> settings = AddSettings(ui.GetObject());
-    const Box gear{.position = {-60, -172}, .size = {84, 88}, .anchor = Anchor::kTopRight};
+    const Box gear{.position = {-60, kCrestY}, .size = {84, 88}, .anchor = Anchor::kTopRight};
     Kit::AddButton(top, "SettingsBtn", gear, {.icon = Kit::Icon("gear"), .tone = Kit::Tone::Blue})
         .OnClick(ui, [settings](UISystem& screens) { return screens.ShowAndWait(settings); });
     return top;
@@ -190,8 +197,7 @@ void AddStagePlate(GameObject& dock, LobbyCanvas& lobby) {
 
 GameObject& AddDock(LobbyCanvas& lobby) {
     GameObject& dock = AddStretched(lobby.GetObject(), "Dock");
-    const Box stageTab{.position = {0, kStageY - 50}, .size = {548, 196}, .anchor = Anchor::kBottom};
-    AddBoards(dock, {Bar(Anchor::kBottom, kDockY + 40), stageTab});
+    AddBoards(dock, {Bar(Anchor::kBottom, kDockY + 40), kStageTab});
     ShadeBar(dock, Anchor::kBottom, kDockY + 40);
     AddStagePlate(dock, lobby);
     AddDockButtons(dock, lobby);
@@ -211,6 +217,7 @@ void AddLobby(UISystem& ui) {
     slide.Parallel = true;
     slide.DefaultDuration = 0.3f;
     slide.DefaultEase = Ease::OutCubic;
-    slide.Parts = {{.Target = AddTop(lobby, ui), .Type = WindowAnimType::FromTop, .Amount = 260},
-                   {.Target = AddDock(lobby), .Type = WindowAnimType::FromBottom, .Amount = 340}};
+    slide.Parts = {
+        {.Target = AddTop(lobby, ui), .Type = WindowAnimType::FromTop, .Amount = LobbyCover::kTop + 20},
+        {.Target = AddDock(lobby), .Type = WindowAnimType::FromBottom, .Amount = 340}};
 }

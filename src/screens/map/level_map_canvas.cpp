@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 
 #include "engine/canvas/button.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/canvas/scroll_view.h"
 #include "engine/tween/tweens.h"
 #include "gameplay/game.h"
@@ -16,6 +17,15 @@
 namespace {
 
 constexpr float kGlideSec = 0.3f;
+/// Room around the avatar's and the button's boxes for the bobbing and the stars, in canvas units.
+constexpr float kSightMargin = 24;
+
+Rect WorldRectOf(const GameObject& object) {
+    const RectTransform& rect = object.Get<RectTransform>();
+    const Vec2 one = rect.WorldPoint({0, 0});
+    const Vec2 other = rect.WorldPoint({1, 1});
+    return {glm::min(one, other), glm::max(one, other)};
+}
 
 }  // namespace
 
@@ -71,12 +81,27 @@ void LevelMapCanvas::MarkCurrentLevel() {
 }
 
 float LevelMapCanvas::ScrollForCurrentButton() const {
+    return currLevelBtn_ ? ScrollFor(*currLevelBtn_) : scrollView->localPosition.y;
+}
+
+float LevelMapCanvas::ScrollFor(const LevelMapLevelButton& btn) const {
     const float y = scrollView->localPosition.y;
-    if (!currLevelBtn_) return y;
     const Affine toView = scrollRect->GetObject().LocalToWorld().Inverse();
-    const float depth = toView.Vector(scrollView->Position() - currLevelBtn_->GetObject().Position()).y;
+    const float depth = toView.Vector(scrollView->Position() - btn.GetObject().Position()).y;
     const bool scroll = depth < y + AutoScrollThresh || depth > y + AutoScrollThresh - AutoScrollHeight;
     return scroll ? depth - AutoScrollThresh : y;
+}
+
+bool LevelMapCanvas::InSight(const LevelMapLevelButton& btn, float scroll) const {
+    const Affine toView = scrollRect->GetObject().LocalToWorld().Inverse();
+    const Rect view = RectTransform::LocalRectOf(scrollRect->GetObject());
+    const float lift = scroll - scrollView->localPosition.y;
+    const GameObject& avatar = avatar_->GetObject();
+    const Vec2 walk = avatar.Parent()->LocalToWorld().Vector(GetAvatarPosition(btn) - avatar.localPosition);
+    const float bottom = toView.Point(WorldRectOf(btn.GetObject()).min).y + lift;
+    const float top = toView.Point(WorldRectOf(avatar).max + walk).y + lift;
+    return bottom - kSightMargin >= view.min.y + CoveredAtBottom &&
+           top + kSightMargin <= view.max.y - CoveredAtTop;
 }
 
 LevelMapLevelButton* LevelMapCanvas::FindLevelButton(int levelNum) const {
@@ -111,6 +136,11 @@ Task<> LevelMapCanvas::AnimateToLevel(int targetLevelNum) {
         currLevelBtn_ = target;
         avatar_->floating = true;
     });
+    // The map stands still during the walk, and follows only when the avatar would end out of sight.
+    const float scroll = scrollView->localPosition.y;
+    if (!InSight(*target, scroll)) {
+        walk_.Append(Tweens::LocalMoveY(*scrollView, ScrollFor(*target), kGlideSec).SetEase(Ease::OutQuad));
+    }
     co_await TweenExtensions::GetAwaiter(walk_);
 }
 
@@ -123,5 +153,6 @@ Task<> LevelMapCanvas::PlayButtonTutorial() {
     const CompletionSource<> done;
     ui.WaitForClick(button.Get<Button>()).WhenDone([done] { done.SetResult(); });
     WaitForClose(false).WhenDone([done] { done.SetResult(); });
-    co_await ui.TutorialAction(GetObject(), button, done.GetTask());
+    // The avatar stands on the button, and the glow behind it must not wash him out.
+    co_await ui.TutorialAction(GetObject(), button, done.GetTask(), {.companion = avatar_->GetObject()});
 }

@@ -29,6 +29,10 @@ public:
     /// How far below the top of the view the current button is put, in canvas units.
     float AutoScrollThresh = 500;
     float AutoScrollHeight = 1000;
+    /// Canvas units along the top and the bottom of the view that other windows cover. A walk that ends
+    /// with the avatar or its button there glides the map until they are clear.
+    float CoveredAtTop = 0;
+    float CoveredAtBottom = 0;
 
     /// Marks the current level and scrolls to it at once.
     void Refresh();
@@ -57,6 +61,10 @@ private:
     LevelMapLevelButton* FindLevelButton(int levelNum) const;
     /// The content's height above its rest that shows the current button.
     float ScrollForCurrentButton() const;
+    float ScrollFor(const LevelMapLevelButton& btn) const;
+    /// Whether the avatar, standing on that button at the content's height `scroll`, is clear of what covers
+    /// the view, and its button too.
+    bool InSight(const LevelMapLevelButton& btn, float scroll) const;
 
     std::vector<Ref<LevelMapLevelButton>> levelButtons_;
     /// Empty only on a map without buttons.

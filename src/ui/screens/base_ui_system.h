@@ -24,6 +24,8 @@ struct TutorialOptions {
     /// A factor on `TutorialOpacity`, for a step that does not fade in.
     float opacity = 1;
     TutorialHandOriendtation handOrient = TutorialHandOriendtation::Bottom;
+    /// Optional: lifted with the target and drawn above it, such as a figure that stands on it.
+    Ref<GameObject> companion;
 };
 
 /// The screen manager: shows and awaits windows, each named by its canvas, and runs the busy overlay, the
@@ -119,7 +121,7 @@ public:
 
     /// Lifts the target above a blur over `parent`; fails while another element is lifted.
     Task<> TutorialFocusElement(Ref<GameObject> parent, Ref<GameObject> target, bool fadeIn = true,
-                                float opacity = 1);
+                                float opacity = 1, Ref<GameObject> companion = {});
     /// Puts the element back and hides the blur, if `nonce` is that of the newest step.
     Task<> TutorialClearFocus(int nonce, bool animate);
     Task<> StartHandGesture(Ref<GameObject> parent, Ref<RectTransform> rt, TutorialHandOriendtation orient);
@@ -138,6 +140,10 @@ private:
         Vec2 originalLocalScale;
         Vec2 liftedScale = {1, 1};
         Vec2 originalSizeDelta = {0, 0};
+        /// Goes back where it stands on the screen.
+        Ref<GameObject> companion;
+        Ref<GameObject> companionParent;
+        int companionSiblingIndex = 0;
     };
 
     Task<bool> Show(Ref<Canvas> canvas, std::function<void(GameObject&)> initialise, bool waitForAnimation);
@@ -146,7 +152,7 @@ private:
 
     Task<> FadeHand(bool show);
     Image& PlaceBlur(GameObject& parent, float opacity);
-    void Lift(GameObject& target);
+    void Lift(GameObject& target, const Ref<GameObject>& companion);
     void PutBack();
 
     std::vector<Ref<Canvas>> deafCanvases_;

@@ -55,7 +55,8 @@ Task<> BaseUISystem::TutorialAction(Ref<GameObject> root, Ref<GameObject> target
     if (focus_) PutBack();
     const int nonce = ++tutorialNonce_;
 
-    const Task<> focus = TutorialFocusElement(root, target, options.fadeIn, options.opacity);
+    const Task<> focus =
+        TutorialFocusElement(root, target, options.fadeIn, options.opacity, options.companion);
     co_await StartHandGesture(root, buttonRect, options.handOrient);
     co_await focus;
     co_await task;
@@ -66,14 +67,14 @@ Task<> BaseUISystem::TutorialAction(Ref<GameObject> root, Ref<GameObject> target
 }
 
 Task<> BaseUISystem::TutorialFocusElement(Ref<GameObject> parent, Ref<GameObject> target, bool fadeIn,
-                                          float opacity) {
+                                          float opacity, Ref<GameObject> companion) {
     if (focus_) {
         throw std::logic_error("Cannot start a new tutorial fade while the previous one hasn't finished");
     }
     // A window that has only just opened is not laid out yet.
     CanvasSystem::Arrange(*parent);
     Image& blur = PlaceBlur(*parent, opacity);
-    Lift(*target);
+    Lift(*target, companion);
     if (fadeIn) {
         co_await Refade(tutorialBackgroundTween_, blur, true, TutorialBlurDuration,
                         TutorialBackgroundShowEase);
@@ -135,8 +136,18 @@ Image& BaseUISystem::PlaceBlur(GameObject& parent, float opacity) {
     return image;
 }
 
-void BaseUISystem::Lift(GameObject& target) {
-    focus_ = {target, target.Parent(), target.SiblingIndex(), target.localPosition, target.localScale};
+void BaseUISystem::Lift(GameObject& target, const Ref<GameObject>& companion) {
+    focus_ = Focus{.originalTarget = target,
+                   .originalElementParent = target.Parent(),
+                   .originalTargetSiblingIndex = target.SiblingIndex(),
+                   .originalLocalPosition = target.localPosition,
+                   .originalLocalScale = target.localScale};
+    const bool liftsCompanion = companion && companion->Parent();
+    if (liftsCompanion) {
+        focus_->companion = companion;
+        focus_->companionParent = companion->Parent();
+        focus_->companionSiblingIndex = companion->SiblingIndex();
+    }
     const Vec2 size = RectTransform::LocalRectOf(target).Size();
     target.SetParent(tutorialBackgroundGO_.Get());
     focus_->liftedScale = target.localScale;
@@ -145,10 +156,19 @@ void BaseUISystem::Lift(GameObject& target) {
         focus_->originalSizeDelta = rect->sizeDelta;
         rect->SetSize(size);
     }
+    if (liftsCompanion) companion->SetParent(tutorialBackgroundGO_.Get());
 }
 
 void BaseUISystem::PutBack() {
     const Focus focus = *std::exchange(focus_, std::nullopt);
+    if (GameObject* companion = focus.companion.Get()) {
+        if (!focus.companionParent) {
+            companion->Destroy();
+        } else {
+            companion->SetParent(focus.companionParent.Get());
+            companion->SetSiblingIndex(focus.companionSiblingIndex);
+        }
+    }
     if (!focus.originalTarget) return;
     GameObject& target = *focus.originalTarget;
     if (!focus.originalElementParent) return target.Destroy();

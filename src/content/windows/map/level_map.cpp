@@ -8,6 +8,7 @@
 #include "content/kit/widgets.h"
 #include "content/kit/windows.h"
 #include "content/themes/theme_look.h"
+#include "content/windows/lobby.h"
 #include "content/windows/map/map_road.h"
 #include "content/windows/map/map_scenery.h"
 #include "content/windows/map/region_look.h"
@@ -163,4 +164,6 @@ void AddLevelMap(UISystem& ui) {
     map.avatarPrefab = TemplateOf<LevelAvatar>("LevelAvatar", BuildAvatar);
     map.AvatarOffset = 86;
     map.AutoScrollThresh = 700;
+    map.CoveredAtTop = LobbyCover::kTop;
+    map.CoveredAtBottom = LobbyCover::kBottom;
 }

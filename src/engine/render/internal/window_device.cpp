@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <stdexcept>
 #include <string_view>
@@ -16,6 +17,15 @@ constexpr Cell kSmallestWindow = kAspect * 20;
 /// Leaves room for the title bar.
 constexpr float kShareOfDisplayHeight = 0.9f;
 constexpr int kLowestRefreshRateForVsync = 59;
+/// A bar's strip is halved until it is at most this many pixels long; the bar stretches it smoothly.
+constexpr int kBlurredLength = 40;
+/// Of each colour channel of the bars, out of 255: next to the picture and at the window's edge.
+constexpr Uint8 kBarInnerBrightness = 165;
+constexpr Uint8 kBarOuterBrightness = 85;
+
+SDL_Rect ToSdl(const PixelRect& rect) {
+    return {rect.min.x, rect.min.y, rect.max.x - rect.min.x, rect.max.y - rect.min.y};
+}
 
 [[noreturn]] void FailToOpen(std::string_view reason) {
     throw std::runtime_error(fmt::format(
@@ -91,10 +101,37 @@ WindowDevice::WindowDevice(const std::string& title) {
 
 void WindowDevice::FitPicture() {
     SDL_GetRendererOutputSize(renderer_.get(), &outputSize_.x, &outputSize_.y);
-    const Vec2 room = Vec2(outputSize_) / Screen::kSize;
-    const Cell size = glm::max(Cell(glm::round(Screen::kSize * std::min(room.x, room.y))), 1);
-    const Cell corner = (outputSize_ - size) / 2;
-    picture_ = {corner.x, corner.y, size.x, size.y};
+    const Letterbox box = FitLetterbox(outputSize_, Screen::kSize);
+    picture_ = ToSdl(box.picture);
+    offscreen_.reset();
+    bars_.clear();
+    halvings_.clear();
+    if (box.bars.empty()) return;
+
+    offscreen_ = CreateTarget(PictureSize());
+    for (const LetterboxBar& bar : box.bars) {
+        std::vector<SdlTexture>& halvings = halvings_.emplace_back();
+        Cell size = bar.strip.max - bar.strip.min;
+        do {
+            size = glm::max(size / 2, 1);
+            halvings.push_back(CreateTarget(size));
+        } while (std::max(size.x, size.y) > kBlurredLength);
+        if (!offscreen_ ||
+            !std::ranges::all_of(halvings, [](const SdlTexture& one) { return one != nullptr; })) {
+            // Without render targets the bars stay black.
+            offscreen_.reset();
+            halvings_.clear();
+            return;
+        }
+    }
+    bars_ = box.bars;
+}
+
+SdlTexture WindowDevice::CreateTarget(Cell size) const {
+    SdlTexture texture(
+        SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+    if (texture) SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_NONE);
+    return texture;
 }
 
 Vec2 WindowDevice::ToScreen(Vec2 windowPoint) const {
@@ -116,11 +153,53 @@ bool WindowDevice::WaitsForVsync() const {
 }
 
 int WindowDevice::Present() {
+    if (offscreen_) Compose();
     SDL_RenderPresent(renderer_.get());
     if (!WaitsForVsync()) return 0;
     // A renderer may be promised vertical sync by a driver that then does not wait; OpenGL says what it does.
     // Adaptive sync, -1, waits for one refresh unless the picture is late.
     return SDL_GL_GetCurrentContext() ? std::abs(SDL_GL_GetSwapInterval()) : 1;
+}
+
+void WindowDevice::DrawBar(const LetterboxBar& bar, SDL_Texture* blurred) const {
+    const int axis = bar.beside ? 0 : 1;
+    std::array<SDL_Vertex, 4> corners{};
+    for (int i = 0; i < 4; ++i) {
+        const Cell corner{i == 1 || i == 2 ? 1 : 0, i >= 2 ? 1 : 0};
+        const Vec2 place = glm::mix(Vec2(bar.area.min), Vec2(bar.area.max), Vec2(corner));
+        // Mirrored, so that the bar meets the picture with the picture's own edge, and darker away from it.
+        Vec2 uv(corner);
+        uv[axis] = 1 - uv[axis];
+        const bool inner = (corner[axis] == 1) == bar.leading;
+        const Uint8 brightness = inner ? kBarInnerBrightness : kBarOuterBrightness;
+        corners[i] = {
+            {place.x, place.y}, {brightness, brightness, brightness, SDL_ALPHA_OPAQUE}, {uv.x, uv.y}};
+    }
+    constexpr std::array kQuad{0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_.get(), blurred, corners.data(), 4, kQuad.data(), 6);
+}
+
+void WindowDevice::Compose() {
+    SDL_Renderer* renderer = renderer_.get();
+    for (std::size_t i = 0; i < bars_.size(); ++i) {
+        SDL_Texture* from = offscreen_.get();
+        const SDL_Rect strip = ToSdl(bars_[i].strip);
+        const SDL_Rect* part = &strip;
+        // Each halving averages four pixels into one, which a single large step would not.
+        for (const SdlTexture& halving : halvings_[i]) {
+            SDL_SetRenderTarget(renderer, halving.get());
+            SDL_RenderCopy(renderer, from, part, nullptr);
+            from = halving.get();
+            part = nullptr;
+        }
+    }
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_RenderSetViewport(renderer, nullptr);
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(renderer);
+    for (std::size_t i = 0; i < bars_.size(); ++i) DrawBar(bars_[i], halvings_[i].back().get());
+    SDL_RenderCopy(renderer, offscreen_.get(), nullptr, &picture_);
 }
 
 int WindowDevice::CreateTexture(Cell size) {
@@ -138,9 +217,10 @@ void WindowDevice::Upload(int texture, Cell corner, const ImageData& image) {
 }
 
 void WindowDevice::BeginPicture() {
+    SDL_SetRenderTarget(renderer_.get(), offscreen_.get());
     SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(renderer_.get());
-    SDL_RenderSetViewport(renderer_.get(), &picture_);
+    SDL_RenderSetViewport(renderer_.get(), offscreen_ ? nullptr : &picture_);
 }
 
 void WindowDevice::DrawTriangles(int texture, std::span<const DeviceVertex> vertices,

@@ -3,10 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/internal/letterbox.h"
 #include "engine/render/internal/render_device.h"
 #include "engine/render/internal/sdl_handles.h"
 
-/// The desktop window, with the picture letterboxed in it.
+/// The desktop window, with the picture letterboxed in it. Wide bars show the picture's own sides, blurred
+/// and dimmed.
 class WindowDevice final : public RenderDevice {
 public:
     /// Throws an error whose one line says what to do when no window can be opened.
@@ -39,6 +41,11 @@ private:
         ~Video();
     };
 
+    SdlTexture CreateTarget(Cell size) const;
+    /// Draws the bars and the picture into the window.
+    void Compose();
+    void DrawBar(const LetterboxBar& bar, SDL_Texture* blurred) const;
+
     Video video_;
     SdlWindow window_;
     SdlRenderer renderer_;
@@ -48,4 +55,10 @@ private:
     /// In pixels, which on a dense display are not the window's coordinates.
     Cell outputSize_{1, 1};
     SDL_Rect picture_{};
+    /// What the picture is drawn into while there are bars; otherwise empty, and it goes straight to the
+    /// window.
+    SdlTexture offscreen_;
+    std::vector<LetterboxBar> bars_;
+    /// For each bar, ever smaller copies of its strip, which blur it.
+    std::vector<std::vector<SdlTexture>> halvings_;
 };
