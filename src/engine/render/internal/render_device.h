@@ -38,5 +38,7 @@ public:
     virtual void BeginPicture() = 0;
     virtual void DrawTriangles(int texture, std::span<const DeviceVertex> vertices,
                                std::span<const int> indices, const PixelRect& clip) = 0;
+    /// May leave out the first triangles of the picture, which what follows them covers with opaque colour.
+    virtual void Conceal(int triangles) { (void)triangles; }
     virtual ImageData ReadPicture() = 0;
 };

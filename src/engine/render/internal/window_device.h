@@ -3,10 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/internal/picture_changes.h"
 #include "engine/render/internal/render_device.h"
 #include "engine/render/internal/sdl_handles.h"
 
-/// The desktop window, with the picture letterboxed in it.
+/// The desktop window, with the picture letterboxed in it. With software OpenGL, whose window keeps its
+/// picture after showing it, each picture draws anew only the pixels that differ from the one before.
 class WindowDevice final : public RenderDevice {
 public:
     /// Throws an error whose one line says what to do when no window can be opened.
@@ -19,6 +21,8 @@ public:
     Vec2 ToScreen(Vec2 windowPoint) const;
     Vec2 WindowSize() const;
     void Present();
+    /// After the window or the renderer lost what it showed: the next picture is drawn whole.
+    void DrawAllAgain() { changes_.Forget(); }
     bool WaitsForVsync() const;
 
     Cell PictureSize() const override { return {picture_.w, picture_.h}; }
@@ -29,6 +33,7 @@ public:
     void BeginPicture() override;
     void DrawTriangles(int texture, std::span<const DeviceVertex> vertices, std::span<const int> indices,
                        const PixelRect& clip) override;
+    void Conceal(int triangles) override;
     ImageData ReadPicture() override;
 
 private:
@@ -38,13 +43,30 @@ private:
         ~Video();
     };
 
+    /// Draws the triangles within the area; without one, within their clips only.
+    void DrawNow(std::span<const PictureChanges::Triangle> triangles, const PixelRect* area);
+    /// Draws the frame's triangles so far, and from now on each as it comes.
+    void StartDrawingNow();
+    /// Draws anew what has changed since the picture before.
+    void Compose();
+
     Video video_;
     SdlWindow window_;
     SdlRenderer renderer_;
     std::vector<SdlTexture> textures_;
+    std::vector<Cell> textureSizes_;
     int largestTextureSide_ = 4096;
     bool isSoftware_ = false;
     /// In pixels, which on a dense display are not the window's coordinates.
     Cell outputSize_{1, 1};
     SDL_Rect picture_{};
+
+    /// Whether the window's buffer still holds the last picture when the next one begins.
+    bool keepsPicture_ = false;
+    PictureChanges changes_;
+    /// This frame draws each triangle as it comes, since a texture changed under the ones before.
+    bool drawsNow_ = false;
+    bool isComposed_ = false;
+    std::vector<DeviceVertex> vertices_;
+    std::vector<int> indices_;
 };
