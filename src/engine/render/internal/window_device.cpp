@@ -201,6 +201,7 @@ void WindowDevice::BeginPicture() {
         changes_.Begin(PictureSize());
         drawsNow_ = false;
         isComposed_ = false;
+        isCovered_ = false;
         return;
     }
     SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
@@ -227,7 +228,9 @@ void WindowDevice::DrawTriangles(int texture, std::span<const DeviceVertex> vert
 }
 
 void WindowDevice::Conceal(int triangles) {
-    if (keepsPicture_ && !drawsNow_) changes_.Conceal(triangles);
+    if (!keepsPicture_ || drawsNow_) return;
+    changes_.Conceal(triangles);
+    isCovered_ = true;
 }
 
 void WindowDevice::DrawNow(std::span<const PictureChanges::Triangle> triangles, const PixelRect* area) {
@@ -277,12 +280,14 @@ void WindowDevice::Compose() {
     }
     SDL_RenderSetViewport(renderer_.get(), &picture_);
     for (const PixelRect& area : changed) {
-        // As black as a new picture, where it begins.
-        const SDL_Rect sdlArea = ToSdl(area);
-        SDL_RenderSetClipRect(renderer_.get(), nullptr);
-        SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
-        SDL_RenderFillRect(renderer_.get(), &sdlArea);
+        // As black as a new picture, where it begins, unless the picture covers it all.
+        if (!isCovered_) {
+            const SDL_Rect sdlArea = ToSdl(area);
+            SDL_RenderSetClipRect(renderer_.get(), nullptr);
+            SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+            SDL_RenderFillRect(renderer_.get(), &sdlArea);
+        }
         DrawNow(changes_.Triangles(), &area);
     }
 }

@@ -67,6 +67,8 @@ private:
     /// This frame draws each triangle as it comes, since a texture changed under the ones before.
     bool drawsNow_ = false;
     bool isComposed_ = false;
+    /// What this frame draws covers the whole picture with opaque colour.
+    bool isCovered_ = false;
     std::vector<DeviceVertex> vertices_;
     std::vector<int> indices_;
 };
