@@ -91,6 +91,8 @@ public:
         return share / static_cast<float>(kSize.x * kSize.y);
     }
 
+    void Forget() { changes_.Forget(); }
+
     bool Matches() { return whole_.ReadPicture().pixels == kept_.ReadPicture().pixels; }
 
 private:
@@ -138,6 +140,9 @@ TEST(PictureChangesTest, DrawsAnewOnlyWhatChanged) {
     picture.Draw(quads, 1);
     EXPECT_TRUE(picture.Matches()) << "covered and left out";
     EXPECT_EQ(picture.Draw(quads, 1), 0);
+
+    picture.Forget();
+    EXPECT_EQ(picture.Draw(quads, 1), 1) << "after the window lost its picture";
 }
 
 TEST(PictureChangesTest, KeepsUpWithFramesOfRandomChanges) {

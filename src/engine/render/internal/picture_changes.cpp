@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -92,7 +93,7 @@ std::vector<PixelRect> Joined(std::vector<PixelRect> rects, const PixelRect& who
 }  // namespace
 
 void PictureChanges::Begin(Cell pictureSize) {
-    hasLast_ = pictureSize == size_;
+    hasLast_ = !std::exchange(isLost_, false) && pictureSize == size_;
     size_ = pictureSize;
     std::swap(triangles_, lastTriangles_);
     std::swap(hashes_, lastHashes_);

@@ -29,8 +29,12 @@ public:
     void Conceal(int count);
     /// New texels in that part of a texture, from 0 to 1 across it. They change whatever samples them.
     void NoteUpload(int texture, const Rect& part);
-    /// Makes the picture being made count as new everywhere, when what the picture before left is lost.
-    void Forget() { hasLast_ = false; }
+    /// Makes the picture being made, or else the next one, count as new everywhere, when what the picture
+    /// before left is lost.
+    void Forget() {
+        hasLast_ = false;
+        isLost_ = true;
+    }
 
     /// The triangles of the picture being made, in their order.
     std::span<const Triangle> Triangles() const { return triangles_; }
@@ -44,6 +48,7 @@ private:
 
     Cell size_{0, 0};
     bool hasLast_ = false;
+    bool isLost_ = false;
     std::vector<Triangle> triangles_;
     std::vector<std::uint64_t> hashes_;
     std::vector<Triangle> lastTriangles_;
