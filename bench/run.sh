@@ -17,6 +17,9 @@ fi
 bin=build/release
 launches=15
 minimised_sec=10
+# Each at-rest figure is the median of this many runs, taken in turns with the bare window's.
+rests=3
+rest_sec=4
 work=$(mktemp -d)
 game_pid=
 finish() {
@@ -60,6 +63,19 @@ measure_launches() {
         time_launch lobby "$bin/quillomar-measure" launch --data-dir "$(returning_player)"
     done
 }
+
+# Processor time of all threads at rest, in cores, taken in turns.
+measure_rests() {
+    for ((rest = 0; rest < rests; ++rest)); do
+        "$bin/bare-window" "$width" "$height" "$rest_sec" | figure_of rest_cores >>"$work/rest_bare.cores"
+        "$bin/quillomar-measure" rest --data-dir "$(returning_player)" 2>"$work/log" |
+            figure_of rest_cores >>"$work/rest_lobby.cores"
+        "$bin/quillomar-measure" rest --data-dir "$(new_install)" 2>"$work/log" |
+            figure_of rest_cores >>"$work/rest_level.cores"
+    done
+}
+figure_of() { sed -n "s/^$1 //p"; }
+middle() { sort -n "$work/$1" | sed -n "$((rests / 2 + 1))p"; }
 
 measure_driver() {
     local data start
@@ -123,9 +139,28 @@ print_game_rows() {
     row "Update and draw list, busiest level ($(figure frames busiest_level)) in its worst theme" \
         "under 1 ms at the 99th percentile" "$p99 ms" "$p99 < 1"
     row "Draw calls in a frame, on any screen" "at most 20" "$calls" "$calls <= 20"
-    row "Key press to visible movement" "the next frame" "frame $delay, counting the one that reads the key" "$delay == 1"
+    row "Key press: the hero turns in the frame that reads it and moves in the next" "moves in the second frame" \
+        "moves in frame $delay, counting the one that reads the key" "$delay == 2"
     row "Driver without screenshots" "100 × real time" "$speed ×" "$speed >= 100"
     row "Minimised" "under 1 % of a core" "$idle %" "$idle < 1"
+}
+
+rest_row() {
+    local game bare
+    game=$(middle "rest_$2.cores") bare=$(middle rest_bare.cores)
+    row "$1" "at most 3 × the bare window" "$(calc "$game / $bare" 1) × ($game against $bare cores)" \
+        "$game <= 3 * $bare"
+}
+
+print_rest_rows() {
+    local worst
+    rest_row "At rest in the lobby of a returning player, all threads" lobby
+    rest_row "At rest in level 1 of a new player, after the privacy notice" level
+    # The first picture of the game is the launch's, which has rows of its own.
+    worst=$(awk -F'|' 'function trim(text) { gsub(/^ +| +$/, "", text); return text }
+        /^\| / && trim($2) != "Screen" && trim($2) != "start" && trim($6) + 0 > most { most = trim($6) + 0; name = trim($2) }
+        END { printf "%s ms (%s)", most, name }' "$work/frames")
+    row "Worst frame after the first picture, on any screen" "at most 16.7 ms" "$worst" "${worst%% *} <= 16.7"
 }
 
 off_screen_row() {
@@ -148,8 +183,9 @@ print_level_rows() {
 }
 
 load=$(cut -d' ' -f1 /proc/loadavg)
-echo "Measuring; this takes about two minutes." >&2
+echo "Measuring; this takes about three minutes." >&2
 measure_launches
+measure_rests
 "$bin/quillomar-measure" frames --data-dir "$(new_install)" >"$work/frames" 2>"$work/log"
 measure_levels
 measure_driver
@@ -161,6 +197,7 @@ echo "$processor, $(nproc) cores, load $load at the start; a window of $width ×
 echo
 echo "| What | Must reach | Measured | Reached |"
 echo "|---|---|---|---|"
+print_rest_rows
 print_game_rows
 print_level_rows
 echo

@@ -1,4 +1,5 @@
 #include <exception>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -8,13 +9,19 @@
 #include "measurements.h"
 
 int main(int argc, char** argv) {
-    const std::map<std::string, void (*)(const LaunchOptions&)> measurements{
-        {"launch", MeasureLaunch}, {"memory", MeasureMemory}, {"frames", MeasureFrames}};
+    std::string shots = "shots";
+    const std::map<std::string, std::function<void(const LaunchOptions&)>> measurements{
+        {"launch", MeasureLaunch},
+        {"memory", MeasureMemory},
+        {"frames", MeasureFrames},
+        {"rest", MeasureRest},
+        {"pictures", [&shots](const LaunchOptions& options) { MeasurePictures(options, shots); }}};
 
     CLI::App commandLine("Takes one measurement of the whole game; bench/run.sh takes them all.");
     LaunchOptions options;
     std::string name;
     AddLaunchOptions(commandLine, options);
+    commandLine.add_option("--shots", shots, "Where pictures puts its screenshots")->capture_default_str();
     commandLine.add_option("MEASUREMENT", name)->required()->check(CLI::IsMember(measurements));
     try {
         commandLine.parse(argc, argv);

@@ -7,6 +7,8 @@ namespace ProcessFacts {
 long long WallClockUs();
 /// Milliseconds of processor time that the calling thread has had; other programs hardly affect it.
 double ThreadCpuMs();
+/// Milliseconds of processor time that all threads of this process have had.
+double ProcessCpuMs();
 
 /// Megabytes in physical memory: now, and the most so far.
 double ResidentMb();

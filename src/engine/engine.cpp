@@ -71,6 +71,10 @@ void Start(const EngineOptions& options) {
     // Left to itself the allocator raises this limit, and then keeps the memory of every freed picture.
     constexpr int kOwnMappingBytes = 1024 * 1024;
     mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+    // Fixing that limit also fixes the free space kept at the top of the heap at 128 KiB, and the drawing
+    // of each frame would hand memory back and fault it in again dozens of times.
+    constexpr int kKeptFreeBytes = 4 * kOwnMappingBytes;
+    mallopt(M_TRIM_THRESHOLD, kKeptFreeBytes);
     headless = options.headless;
     if (headless) Time::Simulate();
     Display::Open(options.title, headless, PaintFrame);

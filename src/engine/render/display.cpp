@@ -164,6 +164,7 @@ void PollEvents() {
                 break;
             case SDL_RENDER_DEVICE_RESET:
                 batch->Atlas().Clear();
+                window->DrawAllAgain();
                 break;
             default:
                 SendToInput(event, *window);

@@ -107,7 +107,9 @@ void SpriteBatch::DrawQuad(const AtlasRegion& region, const Rect& rect, const Af
         {rect.max, top, {part.max.x, 1 - part.max.y}},
         {{rect.min.x, rect.max.y}, top, {part.min.x, 1 - part.max.y}},
     }};
+    const int before = TrianglesSoFar();
     DrawTriangles(region, corners, kQuadIndices, transform);
+    if (TrianglesSoFar() == before + 2) NoteCover(region, rect, transform, bottom, top, before);
 }
 
 void SpriteBatch::DrawTriangles(const AtlasRegion& region, std::span<const Vertex> vertices,
@@ -127,6 +129,41 @@ void SpriteBatch::DrawTriangles(const AtlasRegion& region, std::span<const Verte
         const Vec2 uv = glm::mix(region.uvMin, region.uvMax, glm::clamp(vertex.uv, 0.0f, 1.0f));
         vertices_.push_back({position, ToPixel(vertex.color), uv});
     }
+}
+
+void SpriteBatch::NoteCover(const AtlasRegion& region, const Rect& rect, const Affine& transform,
+                            Color bottom, Color top, int firstTriangle) {
+    const AtlasRegion& white = atlas_.White();
+    const auto isUpright = [](const Affine& mapping) { return mapping.xAxis.y == 0 && mapping.yAxis.x == 0; };
+    const bool isPlainAndOpaque = region.texture == white.texture && region.uvMin == white.uvMin &&
+                                  region.uvMax == white.uvMax && ToPixel(bottom).a == 255 &&
+                                  ToPixel(top).a == 255;
+    if (!isPlainAndOpaque || !isUpright(transform) || !isUpright(viewToPixels_) ||
+        clips_.back() != clips_.front())
+        return;
+    // The corners as the triangles will have them, so that strips that share an edge share it exactly.
+    const Vec2 one = viewToPixels_.Point(transform.Point(rect.min));
+    const Vec2 other = viewToPixels_.Point(transform.Point(rect.max));
+    const Vec2 size = device_.PictureSize();
+    if (!(std::min(one.x, other.x) <= 0 && std::max(one.x, other.x) >= size.x)) return;
+
+    if (cover_.empty()) coverStart_ = firstTriangle;
+    cover_.push_back({std::min(one.y, other.y), std::max(one.y, other.y)});
+    std::ranges::sort(cover_, {}, &Strip::top);
+    float covered = 0;
+    for (const Strip& strip : cover_) {
+        if (strip.top > covered) return;
+        covered = std::max(covered, strip.bottom);
+    }
+    if (covered < size.y) return;
+
+    // Every pixel centre lies inside a strip, or on an edge that two of them share and one of them fills.
+    const int hidden = coverStart_;
+    const int handedOver = std::min(hidden, submitted_);
+    device_.Conceal(handedOver);
+    submitted_ -= handedOver;
+    indices_.erase(indices_.begin(), indices_.begin() + 3 * (hidden - handedOver));
+    cover_.clear();
 }
 
 void SpriteBatch::PushClip(const Rect& screenRect) {
@@ -150,6 +187,8 @@ void SpriteBatch::Begin() {
     viewToPixels_ = screenToPixels_;
     clips_ = {{{0, 0}, size}};
     drawCalls_ = 0;
+    submitted_ = 0;
+    cover_.clear();
 }
 
 void SpriteBatch::End() {
@@ -159,6 +198,7 @@ void SpriteBatch::End() {
 void SpriteBatch::Flush() {
     if (!indices_.empty()) {
         device_.DrawTriangles(texture_, vertices_, indices_, clip_);
+        submitted_ += static_cast<int>(indices_.size() / 3);
         ++drawCalls_;
     }
     vertices_.clear();

@@ -65,6 +65,11 @@ private:
     void DrawQuad(const AtlasRegion& region, const Rect& rect, const Affine& transform, Color bottom,
                   Color top, const Rect& part);
     void Flush();
+    /// Notes a quad just drawn from that triangle on. Once opaque plain quads cover the picture, leaves out
+    /// what was drawn before the first of them.
+    void NoteCover(const AtlasRegion& region, const Rect& rect, const Affine& transform, Color bottom,
+                   Color top, int firstTriangle);
+    int TrianglesSoFar() const { return submitted_ + static_cast<int>(indices_.size() / 3); }
 
     RenderDevice& device_;
     TextureAtlas atlas_;
@@ -79,4 +84,14 @@ private:
     PixelRect clip_{};
 
     int drawCalls_ = 0;
+    /// Triangles handed to the device since `Begin`.
+    int submitted_ = 0;
+    /// Rows of the picture, in pixels, that opaque quads as wide as the picture have covered since the
+    /// triangle `coverStart_`.
+    struct Strip {
+        float top;
+        float bottom;
+    };
+    std::vector<Strip> cover_;
+    int coverStart_ = 0;
 };

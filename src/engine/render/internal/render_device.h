@@ -38,5 +38,8 @@ public:
     virtual void BeginPicture() = 0;
     virtual void DrawTriangles(int texture, std::span<const DeviceVertex> vertices,
                                std::span<const int> indices, const PixelRect& clip) = 0;
+    /// Tells that what follows covers the whole picture with opaque colour, so that the first triangles of
+    /// the picture may be left out.
+    virtual void Conceal(int triangles) { (void)triangles; }
     virtual ImageData ReadPicture() = 0;
 };

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 #include "engine/render/screen.h"
 
@@ -22,10 +24,6 @@ constexpr int kBlurredLength = 40;
 /// Of each colour channel of the bars, out of 255: next to the picture and at the window's edge.
 constexpr Uint8 kBarInnerBrightness = 165;
 constexpr Uint8 kBarOuterBrightness = 85;
-
-SDL_Rect ToSdl(const PixelRect& rect) {
-    return {rect.min.x, rect.min.y, rect.max.x - rect.min.x, rect.max.y - rect.min.y};
-}
 
 [[noreturn]] void FailToOpen(std::string_view reason) {
     throw std::runtime_error(fmt::format(
@@ -58,6 +56,50 @@ std::vector<DeviceVertex> WithTurnedQuadsSkewed(std::span<const DeviceVertex> ve
         if (first.position.x == second.position.x && first.uv.x != second.uv.x) second.position.x += kHair;
     }
     return skewed;
+}
+
+PixelRect Intersection(const PixelRect& one, const PixelRect& other) {
+    return {glm::max(one.min, other.min), glm::min(one.max, other.max)};
+}
+
+bool IsEmpty(const PixelRect& rect) {
+    return rect.min.x >= rect.max.x || rect.min.y >= rect.max.y;
+}
+
+SDL_Rect ToSdl(const PixelRect& rect) {
+    return {rect.min.x, rect.min.y, rect.max.x - rect.min.x, rect.max.y - rect.min.y};
+}
+
+/// Software OpenGL draws on the processor, where each pixel drawn again costs; a graphics card hardly
+/// notices.
+bool IsSoftwareOpenGl() {
+    using GetString = const unsigned char* (*)(unsigned);
+    constexpr unsigned kGlRenderer = 0x1F01;
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const auto* name = getString ? reinterpret_cast<const char*>(getString(kGlRenderer)) : nullptr;
+    if (!name) return false;
+    const std::string_view renderer(name);
+    return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "Software"}, [renderer](const char* kind) {
+        return renderer.find(kind) != std::string_view::npos;
+    });
+}
+
+/// Whether a picture is still in the window's buffer after it has been shown, as with a driver that copies
+/// the buffer out instead of swapping it. OpenGL leaves that open, so it is tried, while the window is
+/// hidden.
+bool KeepsShownPicture(SDL_Renderer* renderer) {
+    constexpr std::uint8_t kFirst = 17, kSecond = 34;
+    for (const std::uint8_t shade : {kFirst, kSecond}) {
+        SDL_SetRenderDrawColor(renderer, shade, shade, shade, SDL_ALPHA_OPAQUE);
+        SDL_RenderClear(renderer);
+        SDL_RenderPresent(renderer);
+    }
+    SDL_RenderPresent(renderer);
+    std::uint8_t pixel[4]{};
+    const SDL_Rect corner{0, 0, 1, 1};
+    if (SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_RGBA32, pixel, sizeof(pixel)) != 0)
+        return false;
+    return pixel[0] == kSecond && pixel[1] == kSecond && pixel[2] == kSecond;
 }
 
 }  // namespace
@@ -94,6 +136,8 @@ WindowDevice::WindowDevice(const std::string& title) {
     if (info.max_texture_width > 0)
         largestTextureSide_ = std::min(info.max_texture_width, info.max_texture_height);
     isSoftware_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    keepsPicture_ =
+        std::string_view(info.name) == "opengl" && IsSoftwareOpenGl() && KeepsShownPicture(renderer_.get());
     SDL_SetWindowMinimumSize(Window(), kSmallestWindow.x, kSmallestWindow.y);
     SDL_ShowWindow(Window());
     FitPicture();
@@ -103,6 +147,7 @@ void WindowDevice::FitPicture() {
     SDL_GetRendererOutputSize(renderer_.get(), &outputSize_.x, &outputSize_.y);
     const Letterbox box = FitLetterbox(outputSize_, Screen::kSize);
     picture_ = ToSdl(box.picture);
+    DrawAllAgain();
     offscreen_.reset();
     bars_.clear();
     halvings_.clear();
@@ -153,7 +198,8 @@ bool WindowDevice::WaitsForVsync() const {
 }
 
 int WindowDevice::Present() {
-    if (offscreen_) Compose();
+    if (keepsPicture_) DrawChanges();
+    if (offscreen_) ComposeBars();
     SDL_RenderPresent(renderer_.get());
     if (!WaitsForVsync()) return 0;
     // A renderer may be promised vertical sync by a driver that then does not wait; OpenGL says what it does.
@@ -179,7 +225,7 @@ void WindowDevice::DrawBar(const LetterboxBar& bar, SDL_Texture* blurred) const 
     SDL_RenderGeometry(renderer_.get(), blurred, corners.data(), 4, kQuad.data(), 6);
 }
 
-void WindowDevice::Compose() {
+void WindowDevice::ComposeBars() {
     SDL_Renderer* renderer = renderer_.get();
     for (std::size_t i = 0; i < bars_.size(); ++i) {
         SDL_Texture* from = offscreen_.get();
@@ -208,24 +254,49 @@ int WindowDevice::CreateTexture(Cell size) {
     if (!texture) throw std::runtime_error(fmt::format("Cannot create a texture: {}", SDL_GetError()));
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     textures_.push_back(std::move(texture));
+    textureSizes_.push_back(size);
     return static_cast<int>(textures_.size()) - 1;
 }
 
 void WindowDevice::Upload(int texture, Cell corner, const ImageData& image) {
+    if (keepsPicture_) {
+        // The triangles of this frame that came before must get the texels as they were.
+        const auto usesTexture = [texture](const PictureChanges::Triangle& one) {
+            return one.texture == texture;
+        };
+        if (!drawsNow_ && !isComposed_ && std::ranges::any_of(changes_.Triangles(), usesTexture))
+            StartDrawingNow();
+        const Vec2 size = textureSizes_[texture];
+        changes_.NoteUpload(texture,
+                            {Vec2(corner) / size, Vec2(corner + Cell{image.width, image.height}) / size});
+    }
     const SDL_Rect area{corner.x, corner.y, image.width, image.height};
     SDL_UpdateTexture(textures_[texture].get(), &area, image.pixels.data(), image.width * sizeof(Pixel));
 }
 
 void WindowDevice::BeginPicture() {
     SDL_SetRenderTarget(renderer_.get(), offscreen_.get());
+    if (keepsPicture_) {
+        changes_.Begin(PictureSize());
+        drawsNow_ = false;
+        isComposed_ = false;
+        isCovered_ = false;
+        return;
+    }
     SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(renderer_.get());
-    SDL_RenderSetViewport(renderer_.get(), offscreen_ ? nullptr : &picture_);
+    SDL_RenderSetViewport(renderer_.get(), PictureViewport());
 }
 
 void WindowDevice::DrawTriangles(int texture, std::span<const DeviceVertex> vertices,
                                  std::span<const int> indices, const PixelRect& clip) {
     static_assert(sizeof(DeviceVertex) == sizeof(SDL_Vertex));
+    if (keepsPicture_) {
+        const std::size_t first = changes_.Triangles().size();
+        changes_.Add(texture, vertices, indices, clip);
+        if (drawsNow_) DrawNow(changes_.Triangles().subspan(first), nullptr);
+        return;
+    }
     const SDL_Rect area{clip.min.x, clip.min.y, clip.max.x - clip.min.x, clip.max.y - clip.min.y};
     SDL_RenderSetClipRect(renderer_.get(), &area);
     std::vector<DeviceVertex> skewed;
@@ -235,7 +306,73 @@ void WindowDevice::DrawTriangles(int texture, std::span<const DeviceVertex> vert
                        static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()));
 }
 
+void WindowDevice::Conceal(int triangles) {
+    if (!keepsPicture_ || drawsNow_) return;
+    changes_.Conceal(triangles);
+    isCovered_ = true;
+}
+
+void WindowDevice::DrawNow(std::span<const PictureChanges::Triangle> triangles, const PixelRect* area) {
+    int texture = -1;
+    PixelRect clip{};
+    const auto flush = [&] {
+        if (indices_.empty()) return;
+        const SDL_Rect sdlClip = ToSdl(clip);
+        SDL_RenderSetClipRect(renderer_.get(), &sdlClip);
+        SDL_RenderGeometry(
+            renderer_.get(), textures_[texture].get(), reinterpret_cast<const SDL_Vertex*>(vertices_.data()),
+            static_cast<int>(vertices_.size()), indices_.data(), static_cast<int>(indices_.size()));
+        vertices_.clear();
+        indices_.clear();
+    };
+    for (const PictureChanges::Triangle& triangle : triangles) {
+        const PixelRect within = area ? Intersection(triangle.clip, *area) : triangle.clip;
+        if (area && IsEmpty(Intersection(triangle.reach, *area))) continue;
+        if (triangle.texture != texture || within != clip) {
+            flush();
+            texture = triangle.texture;
+            clip = within;
+        }
+        for (const DeviceVertex& corner : triangle.corners) {
+            indices_.push_back(static_cast<int>(vertices_.size()));
+            vertices_.push_back(corner);
+        }
+    }
+    flush();
+}
+
+void WindowDevice::StartDrawingNow() {
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(renderer_.get());
+    SDL_RenderSetViewport(renderer_.get(), PictureViewport());
+    DrawNow(changes_.Triangles(), nullptr);
+    drawsNow_ = true;
+}
+
+void WindowDevice::DrawChanges() {
+    if (std::exchange(isComposed_, true) || drawsNow_) return;
+    const std::vector<PixelRect> changed = changes_.Changed();
+    if (changed.size() == 1 && changed.front() == PixelRect{{0, 0}, PictureSize()}) {
+        // The bars around the picture too.
+        StartDrawingNow();
+        return;
+    }
+    SDL_RenderSetViewport(renderer_.get(), PictureViewport());
+    for (const PixelRect& area : changed) {
+        // As black as a new picture, where it begins, unless the picture covers it all.
+        if (!isCovered_) {
+            const SDL_Rect sdlArea = ToSdl(area);
+            SDL_RenderSetClipRect(renderer_.get(), nullptr);
+            SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+            SDL_RenderFillRect(renderer_.get(), &sdlArea);
+        }
+        DrawNow(changes_.Triangles(), &area);
+    }
+}
+
 ImageData WindowDevice::ReadPicture() {
+    if (keepsPicture_) DrawChanges();
     ImageData image(picture_.w, picture_.h);
     SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(),
                          image.width * sizeof(Pixel));

@@ -4,11 +4,13 @@
 #include <vector>
 
 #include "engine/render/internal/letterbox.h"
+#include "engine/render/internal/picture_changes.h"
 #include "engine/render/internal/render_device.h"
 #include "engine/render/internal/sdl_handles.h"
 
 /// The desktop window, with the picture letterboxed in it. Wide bars show the picture's own sides, blurred
-/// and dimmed.
+/// and dimmed. With software OpenGL, whose window keeps its picture after showing it, each picture draws
+/// anew only the pixels that differ from the one before.
 class WindowDevice final : public RenderDevice {
 public:
     /// Throws an error whose one line says what to do when no window can be opened.
@@ -22,6 +24,8 @@ public:
     Vec2 WindowSize() const;
     /// Gives the refreshes that the picture waited for.
     int Present();
+    /// After the window or the renderer lost what it showed: the next picture is drawn whole.
+    void DrawAllAgain() { changes_.Forget(); }
     bool WaitsForVsync() const;
 
     Cell PictureSize() const override { return {picture_.w, picture_.h}; }
@@ -32,6 +36,7 @@ public:
     void BeginPicture() override;
     void DrawTriangles(int texture, std::span<const DeviceVertex> vertices, std::span<const int> indices,
                        const PixelRect& clip) override;
+    void Conceal(int triangles) override;
     ImageData ReadPicture() override;
 
 private:
@@ -42,14 +47,24 @@ private:
     };
 
     SdlTexture CreateTarget(Cell size) const;
+    /// Where the picture goes in what it is drawn into: all of the texture behind the bars, or its place
+    /// in the window.
+    const SDL_Rect* PictureViewport() const { return offscreen_ ? nullptr : &picture_; }
+    /// Draws the triangles within the area; without one, within their clips only.
+    void DrawNow(std::span<const PictureChanges::Triangle> triangles, const PixelRect* area);
+    /// Draws the frame's triangles so far, and from now on each as it comes.
+    void StartDrawingNow();
+    /// Draws anew what has changed since the picture before.
+    void DrawChanges();
     /// Draws the bars and the picture into the window.
-    void Compose();
+    void ComposeBars();
     void DrawBar(const LetterboxBar& bar, SDL_Texture* blurred) const;
 
     Video video_;
     SdlWindow window_;
     SdlRenderer renderer_;
     std::vector<SdlTexture> textures_;
+    std::vector<Cell> textureSizes_;
     int largestTextureSide_ = 4096;
     bool isSoftware_ = false;
     /// In pixels, which on a dense display are not the window's coordinates.
@@ -61,4 +76,15 @@ private:
     std::vector<LetterboxBar> bars_;
     /// For each bar, ever smaller copies of its strip, which blur it.
     std::vector<std::vector<SdlTexture>> halvings_;
+
+    /// Whether the window's buffer still holds the last picture when the next one begins.
+    bool keepsPicture_ = false;
+    PictureChanges changes_;
+    /// This frame draws each triangle as it comes, since a texture changed under the ones before.
+    bool drawsNow_ = false;
+    bool isComposed_ = false;
+    /// What this frame draws covers the whole picture with opaque colour.
+    bool isCovered_ = false;
+    std::vector<DeviceVertex> vertices_;
+    std::vector<int> indices_;
 };

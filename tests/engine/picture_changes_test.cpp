@@ -1,0 +1,228 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "engine/render/internal/memory_device.h"
+#include "engine/render/internal/picture_changes.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite_batch.h"
+
+namespace {
+
+constexpr Cell kSize{64, 48};
+constexpr PixelRect kWhole{{0, 0}, kSize};
+
+/// A quad of one texture; a frame draws a list of them.
+struct Quad {
+    int texture;
+    Vec2 corner;
+    Vec2 size;
+    Pixel tint{255, 255, 255, 255};
+    PixelRect clip = kWhole;
+};
+
+/// Each corner samples the middle of the texture.
+std::vector<DeviceVertex> Corners(const Quad& quad) {
+    const Vec2 far = quad.corner + quad.size;
+    const Vec2 middle{0.5f, 0.5f};
+    return {{quad.corner, quad.tint, middle},
+            {{far.x, quad.corner.y}, quad.tint, middle},
+            {far, quad.tint, middle},
+            {{quad.corner.x, far.y}, quad.tint, middle}};
+}
+
+constexpr std::array kQuadIndices{0, 1, 2, 0, 2, 3};
+
+/// Of one colour: the rasteriser in memory interpolates along each row from its ends, which a clip moves, so
+/// only plain colours come out the same to the last bit however a triangle is clipped.
+ImageData Texture(Pixel color) {
+    return ImageData(4, 4, color);
+}
+
+/// Draws each frame whole into one picture, and only where `PictureChanges` says into another that it keeps.
+class KeptPicture {
+public:
+    KeptPicture() {
+        for (MemoryDevice* device : {&whole_, &kept_}) {
+            for (const ImageData& texture :
+                 {Texture({255, 0, 0, 255}), Texture({0, 120, 255, 140}), Texture({255, 255, 255, 255})}) {
+                device->Upload(device->CreateTexture({4, 4}), {0, 0}, texture);
+            }
+        }
+        kept_.BeginPicture();
+    }
+
+    void Upload(int texture, const ImageData& image) {
+        whole_.Upload(texture, {0, 0}, image);
+        kept_.Upload(texture, {0, 0}, image);
+        changes_.NoteUpload(texture, {{0, 0}, {0.5f, 0.5f}});
+    }
+
+    /// Answers the share of the picture drawn anew.
+    float Draw(const std::vector<Quad>& quads, int concealed = 0) {
+        whole_.BeginPicture();
+        changes_.Begin(kSize);
+        for (const Quad& quad : quads) {
+            const auto corners = Corners(quad);
+            whole_.DrawTriangles(quad.texture, corners, kQuadIndices, quad.clip);
+            changes_.Add(quad.texture, corners, kQuadIndices, quad.clip);
+        }
+        changes_.Conceal(2 * concealed);
+
+        float share = 0;
+        for (const PixelRect& area : changes_.Changed()) {
+            const Vec2 low(area.min), high(area.max);
+            const std::vector<DeviceVertex> black{{low, {0, 0, 0, 255}, {0.5f, 0.5f}},
+                                                  {{high.x, low.y}, {0, 0, 0, 255}, {0.5f, 0.5f}},
+                                                  {high, {0, 0, 0, 255}, {0.5f, 0.5f}},
+                                                  {{low.x, high.y}, {0, 0, 0, 255}, {0.5f, 0.5f}}};
+            kept_.DrawTriangles(kWhite, black, kQuadIndices, area);
+            for (const PictureChanges::Triangle& triangle : changes_.Triangles()) {
+                const PixelRect clip{glm::max(triangle.clip.min, area.min),
+                                     glm::min(triangle.clip.max, area.max)};
+                kept_.DrawTriangles(triangle.texture, triangle.corners, std::array{0, 1, 2}, clip);
+            }
+            share += static_cast<float>((area.max.x - area.min.x) * (area.max.y - area.min.y));
+        }
+        return share / static_cast<float>(kSize.x * kSize.y);
+    }
+
+    void Forget() { changes_.Forget(); }
+
+    bool Matches() { return whole_.ReadPicture().pixels == kept_.ReadPicture().pixels; }
+
+private:
+    static constexpr int kWhite = 2;
+    MemoryDevice whole_{kSize};
+    MemoryDevice kept_{kSize};
+    PictureChanges changes_;
+};
+
+}  // namespace
+
+TEST(PictureChangesTest, DrawsAnewOnlyWhatChanged) {
+    KeptPicture picture;
+    std::vector<Quad> quads{{0, {0, 0}, {64, 48}},   {1, {5.5f, 4}, {20, 12}}, {0, {30, 20}, {10.25f, 9}},
+                            {1, {40, 2}, {16, 16}},  {0, {8, 30}, {12, 12}},   {1, {50, 35}, {8, 8}},
+                            {0, {-10, 40}, {30, 30}}};
+    EXPECT_EQ(picture.Draw(quads), 1);
+    ASSERT_TRUE(picture.Matches());
+    EXPECT_EQ(picture.Draw(quads), 0);
+
+    quads[2].corner.x += 0.3f;
+    EXPECT_LT(picture.Draw(quads), 0.15f);
+    EXPECT_TRUE(picture.Matches()) << "moved";
+
+    quads.insert(quads.begin() + 3, {1, {20, 10}, {6, 6}, {255, 255, 255, 90}});
+    EXPECT_LT(picture.Draw(quads), 0.1f);
+    EXPECT_TRUE(picture.Matches()) << "inserted beneath others";
+
+    quads.erase(quads.begin() + 1);
+    EXPECT_LT(picture.Draw(quads), 0.2f);
+    EXPECT_TRUE(picture.Matches()) << "removed";
+
+    std::swap(quads[3], quads[4]);
+    quads[5].tint = {255, 128, 255, 255};
+    quads[4].clip = {{0, 0}, {32, 48}};
+    picture.Draw(quads);
+    EXPECT_TRUE(picture.Matches()) << "reordered, recoloured and clipped";
+
+    picture.Upload(1, Texture({255, 255, 0, 60}));
+    EXPECT_GT(picture.Draw(quads), 0);
+    EXPECT_TRUE(picture.Matches()) << "new texels";
+    EXPECT_EQ(picture.Draw(quads), 0);
+    // What an opaque backdrop covers may be left out.
+    quads.insert(quads.begin(), {1, {3, 3}, {10, 10}});
+    picture.Draw(quads, 1);
+    EXPECT_TRUE(picture.Matches()) << "covered and left out";
+    EXPECT_EQ(picture.Draw(quads, 1), 0);
+
+    picture.Forget();
+    EXPECT_EQ(picture.Draw(quads, 1), 1) << "after the window lost its picture";
+}
+
+TEST(PictureChangesTest, KeepsUpWithFramesOfRandomChanges) {
+    KeptPicture picture;
+    std::mt19937 random(7);
+    const auto any = [&random](float low, float high) {
+        return std::uniform_real_distribution(low, high)(random);
+    };
+    std::vector<Quad> quads;
+    for (int frame = 0; frame < 150; ++frame) {
+        const auto action = random() % 4;
+        if (action == 0 || quads.size() < 3) {
+            const auto place = quads.begin() + static_cast<std::ptrdiff_t>(random() % (quads.size() + 1));
+            quads.insert(place, {static_cast<int>(random() % 2),
+                                 {any(-8, 60), any(-8, 44)},
+                                 {any(1, 30), any(1, 30)},
+                                 {255, 255, 255, static_cast<std::uint8_t>(random() % 256)}});
+        } else if (action == 1) {
+            quads.erase(quads.begin() + static_cast<std::ptrdiff_t>(random() % quads.size()));
+        } else if (action == 2) {
+            quads[random() % quads.size()].corner += Vec2(any(-2, 2), any(-2, 2));
+        }
+        picture.Draw(quads);
+        ASSERT_TRUE(picture.Matches()) << "frame " << frame;
+    }
+}
+
+namespace {
+
+/// Counts what the batch hands over.
+struct CountingDevice final : RenderDevice {
+    Cell PictureSize() const override { return Screen::kSize; }
+    int LargestTextureSide() const override { return 4096; }
+    int CreateTexture(Cell) override { return 0; }
+    void Upload(int, Cell, const ImageData&) override {}
+    void DestroyTexture(int) override {}
+    void BeginPicture() override { triangles = concealed = 0; }
+    void DrawTriangles(int, std::span<const DeviceVertex>, std::span<const int> indices,
+                       const PixelRect&) override {
+        triangles += static_cast<int>(indices.size() / 3);
+    }
+    void Conceal(int count) override {
+        concealed += count;
+        triangles -= count;
+    }
+    ImageData ReadPicture() override { return {}; }
+
+    int triangles = 0;
+    int concealed = 0;
+};
+
+}  // namespace
+
+TEST(SpriteBatchTest, LeavesOutWhatOpaqueStripsCover) {
+    CountingDevice device;
+    SpriteBatch batch(device);
+    const Rect lower{{-10, -10}, {730, 600}}, upper{{-10, 600}, {730, 1300}};
+    // Answers how many triangles are left; the first two are under the strips, and the last two above them.
+    const auto frame = [&](Color cover, const Rect& second, bool isClipped = false,
+                           bool isHandedOver = false) {
+        batch.Begin();
+        // A clip of its own hands it to the device before the strips come.
+        if (isHandedOver) batch.PushClip({{0, 0}, {500, 500}});
+        batch.FillRect({{100, 100}, {200, 200}}, {}, Colors::kWhite);
+        if (isHandedOver) batch.PopClip();
+        batch.FillRect(lower, {}, cover);
+        if (isClipped) batch.PushClip({{0, 0}, {720, 1000}});
+        batch.FillRect(second, {}, cover);
+        if (isClipped) batch.PopClip();
+        batch.FillRect({{300, 300}, {400, 400}}, {}, Colors::kWhite);
+        batch.End();
+        return device.triangles;
+    };
+    const Color opaque{0.2f, 0.4f, 0.6f};
+    EXPECT_EQ(frame(opaque, upper), 6);
+    EXPECT_EQ(frame(opaque, upper, false, true), 6);
+    EXPECT_EQ(device.concealed, 2);
+
+    EXPECT_EQ(frame(opaque.WithAlpha(0.99f), upper), 8) << "translucent";
+    EXPECT_EQ(frame(opaque, {{-10, 601}, {730, 1300}}), 8) << "a gap";
+    EXPECT_EQ(frame(opaque, {{0.5f, 600}, {730, 1300}}), 8) << "narrower";
+    EXPECT_EQ(frame(opaque, upper, true), 8) << "clipped";
+}
