@@ -6,6 +6,7 @@
 
 #include "engine/core/assets.h"
 #include "engine/core/log.h"
+#include "engine/render/raster_cache.h"
 
 namespace {
 
@@ -15,6 +16,8 @@ constexpr float kStepsPerOctave = 2;
 /// In steps: a sprite that is a few percent too large keeps the smaller raster.
 constexpr float kStretchAllowance = 0.1f;
 constexpr float kMinSidePixels = 8;
+/// Smaller rasters are made faster than they are read from a file.
+constexpr int kLeastKeptPixels = 48 * 48;
 
 std::string ResourceName(const std::string& name) {
     return "art/" + name + ".svg";
@@ -54,7 +57,18 @@ std::optional<AtlasRegion> Artwork::Raster(TextureAtlas& atlas, float pixelsPerU
     if (atlas.Holds(region)) return region;
 
     const float scale = std::min(std::exp2(static_cast<float>(step) / kStepsPerOctave), limit);
-    const ImageData image = Rasterize(glm::max(Cell(glm::round(size * scale)), 1));
+    const Cell pixels = glm::max(Cell(glm::round(size * scale)), 1);
+    const bool isKept = pixels.x * pixels.y >= kLeastKeptPixels;
+    const std::uint64_t fingerprint = isKept ? RasterCache::Fingerprint(document_->Text(), pixels) : 0;
+    if (isKept) {
+        if (const auto kept = RasterCache::Find(fingerprint, pixels + 2 * TextureAtlas::kMargin))
+            return region = atlas.AddWithMargin(*kept);
+    }
+
+    const ImageData image = Rasterize(pixels);
     if (image.IsEmpty()) return std::nullopt;
-    return region = atlas.Add(image);
+    ImageData padded = TextureAtlas::WithMargin(image);
+    region = atlas.AddWithMargin(padded);
+    if (isKept) RasterCache::Keep(fingerprint, std::move(padded));
+    return region;
 }
