@@ -80,9 +80,17 @@ void ReportDamage(const fs::path& path) {
         Log::Warning(fmt::format("The cached raster {} was damaged; it is made again", path.string()));
 }
 
+void ReportWriteFailure(const fs::path& root, std::error_code error) {
+    if (!reportedWriteFailure.exchange(true)) {
+        Log::Warning(fmt::format("Rasters cannot be kept in {} ({}); they are made anew in each run",
+                                 root.string(), error.message()));
+    }
+}
+
 void Write(const fs::path& root, std::uint64_t fingerprint, const ImageData& image) {
     std::error_code error;
     fs::create_directories(root, error);
+    if (error) return ReportWriteFailure(root, error);
     const fs::path part =
         root / fmt::format("{:016x}.{}.{}{}", fingerprint, getpid(), partsStarted++, kPartExtension);
     const Header header{.fingerprint = fingerprint,
@@ -100,10 +108,7 @@ void Write(const fs::path& root, std::uint64_t fingerprint, const ImageData& ima
     if (!error) return;
     std::error_code ignored;
     fs::remove(part, ignored);
-    if (!reportedWriteFailure.exchange(true)) {
-        Log::Warning(fmt::format("Rasters cannot be kept in {} ({}); they are made anew in each run",
-                                 root.string(), error.message()));
-    }
+    ReportWriteFailure(root, error);
 }
 
 /// Deletes what is left of interrupted writes, and the rasters used longest ago while there are too many.
