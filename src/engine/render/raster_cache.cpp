@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 
 constexpr std::uint32_t kMagic = 0x53415251;  // "QRAS" on disk
 /// Goes up whenever what a drawing turns into changes: the rasteriser, the margins or this layout.
-constexpr std::uint32_t kFormatVersion = 1;
+constexpr std::uint32_t kFormatVersion = 2;
 constexpr std::string_view kExtension = ".raster";
 constexpr std::string_view kPartExtension = ".part";
 /// A file being written by a game that has died is removed once it is this old.
@@ -55,18 +55,22 @@ std::uint64_t Fnv1a(std::uint64_t hash, const void* bytes, std::size_t size) {
     return hash;
 }
 
-/// Eight bytes at a time: a raster of a few megabytes is checked in about a millisecond.
+/// Four lanes of eight bytes, so that the multiplications overlap: a few megabytes take well under a
+/// millisecond.
 std::uint64_t Checksum(const ImageData& image) {
+    constexpr std::size_t kLanes = 4;
+    constexpr std::size_t kStride = kLanes * sizeof(std::uint64_t);
     const std::size_t bytes = image.pixels.size() * sizeof(Pixel);
     const auto* data = reinterpret_cast<const unsigned char*>(image.pixels.data());
-    std::uint64_t hash = bytes;
+    std::array<std::uint64_t, kLanes> lanes{bytes, 1, 2, 3};
     std::size_t at = 0;
-    for (; at + sizeof(std::uint64_t) <= bytes; at += sizeof(std::uint64_t)) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, data + at, sizeof(word));
-        hash = std::rotl(hash ^ word, 29) * 0x9e3779b97f4a7c15;
+    for (; at + kStride <= bytes; at += kStride) {
+        std::array<std::uint64_t, kLanes> words;
+        std::memcpy(words.data(), data + at, kStride);
+        for (std::size_t lane = 0; lane < kLanes; ++lane)
+            lanes[lane] = std::rotl(lanes[lane] ^ words[lane], 29) * 0x9e3779b97f4a7c15;
     }
-    return Fnv1a(hash, data + at, bytes - at);
+    return Fnv1a(Fnv1a(0, lanes.data(), sizeof(lanes)), data + at, bytes - at);
 }
 
 fs::path PathOf(const fs::path& root, std::uint64_t fingerprint) {
