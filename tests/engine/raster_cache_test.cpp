@@ -5,13 +5,23 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "engine/async/worker.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/canvas_builder.h"
+#include "engine/canvas/canvas_system.h"
+#include "engine/render/camera.h"
+#include "engine/render/display.h"
 #include "engine/render/internal/artwork.h"
 #include "engine/render/internal/render_device.h"
+#include "engine/render/raster_ahead.h"
 #include "engine/render/raster_cache.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/render/texture_atlas.h"
+#include "engine/scene/scene.h"
 #include "support/app_test.h"
 
 namespace {
@@ -63,6 +73,16 @@ protected:
     }
 
     static fs::path Folder() { return fs::path(std::getenv("XDG_CACHE_HOME")) / "quillomar" / "rasters"; }
+
+    /// A drawing whose edges, stroke and gradient are all anti-aliased, in a colour that the palette swaps.
+    void WriteShadedDrawing() const {
+        WriteResource("shaded.svg",
+                      "<svg viewBox='0 0 96 64'><defs><linearGradient id='g'><stop offset='0' "
+                      "stop-color='#ff0000'/><stop offset='1' stop-color='#2040c0' "
+                      "stop-opacity='0.5'/></linearGradient></defs><ellipse cx='47.3' cy='31.6' "
+                      "rx='40.2' ry='25.7' fill='url(#g)' stroke='#ff0000' stroke-width='3.3'/>"
+                      "</svg>");
+    }
 
     static bool IsAll(const ImageData& image, Pixel pixel) {
         return !image.IsEmpty() && std::ranges::all_of(image.pixels, [pixel](Pixel p) { return p == pixel; });
@@ -150,6 +170,105 @@ TEST_F(RasterCacheTest, KeepsTheRastersUsedLastWithinItsBudget) {
     EXPECT_TRUE(fs::exists(file(4)));
     EXPECT_FALSE(fs::exists(folder / "0000000000000009.123.0.part"));
     EXPECT_FALSE(RasterCache::Find(2, {64, 64}));
+}
+
+TEST_F(RasterCacheTest, ARasterMadeAheadOnTheWorkerIsTheOneTheMainThreadMakes) {
+    WriteShadedDrawing();
+    const Palette palette{{0xff0000, 0x10a060}};
+    for (const bool isKeptOnDisk : {false, true}) {
+        for (const float pixelsPerUnit : {1.0f, 2.9f}) {
+            SCOPED_TRACE(testing::Message() << "on disk " << isKeptOnDisk << ", density " << pixelsPerUnit);
+            RasterCache::SetFolder(isKeptOnDisk ? Folder() / std::to_string(pixelsPerUnit) : fs::path());
+            UploadDevice mainDevice;
+            TextureAtlas mainAtlas(mainDevice, [] {});
+            Artwork mainArtwork("shaded", palette);
+            ASSERT_TRUE(mainArtwork.Raster(mainAtlas, pixelsPerUnit));
+            Worker::WaitUntilIdle();
+
+            // Rasterised ahead into another folder, or none, so that nothing is found on disk.
+            RasterCache::SetFolder(isKeptOnDisk ? Folder() / "ahead" / std::to_string(pixelsPerUnit)
+                                                : fs::path());
+            UploadDevice device;
+            TextureAtlas atlas(device, [] {});
+            Artwork artwork("shaded", palette);
+            artwork.RasterizeAhead(atlas, pixelsPerUnit);
+            Worker::WaitUntilIdle();
+            EXPECT_FALSE(RasterCache::IsRasterizingAhead());
+            EXPECT_TRUE(device.uploads.empty());
+            // The drawing changes on disk: the raster made ahead is still of the text read before.
+            WriteDrawing("0000ff");
+            ASSERT_TRUE(artwork.Raster(atlas, pixelsPerUnit));
+            ASSERT_EQ(device.uploads.size(), 1);
+            ASSERT_EQ(mainDevice.uploads.size(), 1);
+            EXPECT_EQ(device.uploads[0].width, mainDevice.uploads[0].width);
+            EXPECT_EQ(device.uploads[0].pixels, mainDevice.uploads[0].pixels);
+            EXPECT_EQ(Kept().empty(), !isKeptOnDisk);
+            WriteShadedDrawing();
+        }
+    }
+}
+
+TEST_F(RasterCacheTest, HiddenWindowsAndBranchesAreRasterisedAheadAtTheSizeTheyAreShownAt) {
+    WriteShadedDrawing();
+    WriteResource("unseen.svg", "<svg viewBox='0 0 64 64'><circle cx='32' cy='32' r='30'/></svg>");
+    Scene::Create("Camera").Add<Camera>();
+    GameObject& branch = Scene::Create("Branch");
+    branch.AddChild("Hills").Add<SpriteRenderer>(Sprite("shaded").WithSize({3, 2}));
+    branch.SetActive(false);
+    GameObject& window = Scene::Create("Window").Add<Canvas>().GetObject();
+    AddImage(window, "Picture", {.position = {40, 10}, .size = {250, 170}}, Sprite("shaded"));
+    GameObject& inner = AddStretched(window, "Inner");
+    inner.Add<Canvas>(3);
+    AddImage(inner, "Badge", {.size = {120, 80}}, Sprite("shaded"));
+    AddImage(window, "Later", {.size = {200, 200}}, Sprite("unseen")).GetObject().SetActive(false);
+    window.SetActive(false);
+
+    RasterAhead::World(branch);
+    CanvasSystem::RasterizeAhead({window.Get<Canvas>()});
+    // One request after each picture.
+    for (int picture = 0; picture < 2; ++picture) {
+        Display::Capture();
+        Worker::WaitUntilIdle();
+    }
+    EXPECT_EQ(Kept().size(), 3);
+
+    branch.SetActive(true);
+    window.SetActive(true);
+    Display::Capture();
+    Worker::WaitUntilIdle();
+    EXPECT_EQ(Kept().size(), 3);
+}
+
+TEST_F(RasterCacheTest, ARasterMadeAheadIsTakenOnceAndTheOldestMakeRoomForNewerOnes) {
+    RasterCache::SetFolder(Folder());
+    // Twelve megabytes each: two fit into what is held in memory, three do not.
+    const auto large = [](Pixel pixel) { return [pixel] { return ImageData(2048, 1536, pixel); }; };
+    RasterCache::RasterizeAhead(1, large(kRed));
+    RasterCache::RasterizeAhead(2, large(kBlue));
+    RasterCache::RasterizeAhead(2, [] { return ImageData(4, 4, kRed); });  // on its way already
+    RasterCache::RasterizeAhead(3, large(kRed));
+    RasterCache::RasterizeAhead(4, []() -> ImageData { throw std::runtime_error("a broken drawing"); });
+    RasterCache::RasterizeAhead(5, [] { return ImageData(); });
+    Worker::WaitUntilIdle();
+    EXPECT_FALSE(RasterCache::IsRasterizingAhead());
+
+    EXPECT_FALSE(RasterCache::TakeAhead(1));
+    EXPECT_TRUE(IsAll(*RasterCache::Find(1, {2048, 1536}), kRed));
+    EXPECT_TRUE(IsAll(*RasterCache::TakeAhead(2), kBlue));
+    EXPECT_FALSE(RasterCache::TakeAhead(2));
+    EXPECT_TRUE(IsAll(*RasterCache::TakeAhead(3), kRed));
+    EXPECT_FALSE(RasterCache::TakeAhead(4));
+    EXPECT_FALSE(RasterCache::TakeAhead(5));
+    EXPECT_EQ(Kept().size(), 3);
+
+    // One that is on disk is not made again.
+    bool isMade = false;
+    RasterCache::RasterizeAhead(1, [&isMade] {
+        isMade = true;
+        return ImageData(4, 4, kRed);
+    });
+    Worker::WaitUntilIdle();
+    EXPECT_FALSE(isMade);
 }
 
 }  // namespace

@@ -11,8 +11,10 @@
 #include <chrono>
 #include <cstring>
 #include <fstream>
+#include <mutex>
 #include <system_error>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -44,10 +46,27 @@ struct Header {
 };
 static_assert(sizeof(Header) == 32 && std::has_unique_object_representations_v<Header>);
 
+/// Held rasters made ahead beyond this are dropped, the oldest first; they are still read from disk.
+constexpr std::int64_t kAheadBudgetBytes = std::int64_t{24} << 20;
+
+/// A raster asked for ahead; it has pixels once it is made.
+struct Ahead {
+    std::uint64_t serial = 0;
+    bool isMade = false;
+    ImageData image;
+};
+
 fs::path folder;
 bool reportedDamage = false;
 std::atomic<bool> reportedWriteFailure = false;
 std::atomic<std::uint64_t> partsStarted = 0;
+
+/// Guards the four below, which the worker fills and the main thread empties.
+std::mutex aheadMutex;
+std::unordered_map<std::uint64_t, Ahead> ahead;
+std::int64_t aheadBytes = 0;
+std::uint64_t aheadAsked = 0;
+int aheadOnTheirWay = 0;
 
 std::uint64_t Fnv1a(std::uint64_t hash, const void* bytes, std::size_t size) {
     const auto* at = static_cast<const unsigned char*>(bytes);
@@ -143,6 +162,35 @@ void Prune(const fs::path& root, std::int64_t budgetBytes) {
     }
 }
 
+std::int64_t BytesOf(const ImageData& image) {
+    return static_cast<std::int64_t>(image.pixels.size() * sizeof(Pixel));
+}
+
+/// On the worker thread, once the raster is made or has failed, which leaves it empty.
+void Hold(std::uint64_t fingerprint, ImageData image) {
+    const std::lock_guard lock(aheadMutex);
+    --aheadOnTheirWay;
+    const auto found = ahead.find(fingerprint);
+    if (found == ahead.end()) return;
+    const std::int64_t bytes = BytesOf(image);
+    if (image.IsEmpty() || bytes > kAheadBudgetBytes) {
+        ahead.erase(found);
+        return;
+    }
+    while (aheadBytes + bytes > kAheadBudgetBytes) {
+        auto oldest = ahead.end();
+        for (auto at = ahead.begin(); at != ahead.end(); ++at) {
+            if (at->second.isMade && (oldest == ahead.end() || at->second.serial < oldest->second.serial))
+                oldest = at;
+        }
+        aheadBytes -= BytesOf(oldest->second.image);
+        ahead.erase(oldest);
+    }
+    aheadBytes += bytes;
+    found->second.isMade = true;
+    found->second.image = std::move(image);
+}
+
 }  // namespace
 
 void SetFolder(const std::filesystem::path& newFolder, std::int64_t budgetBytes) {
@@ -195,6 +243,53 @@ void Keep(std::uint64_t fingerprint, ImageData image) {
     if (folder.empty()) return;
     Worker::Submit(
         [root = folder, fingerprint, image = std::move(image)] { Write(root, fingerprint, image); });
+}
+
+void RasterizeAhead(std::uint64_t fingerprint, std::function<ImageData()> rasterize) {
+    {
+        const std::lock_guard lock(aheadMutex);
+        if (ahead.contains(fingerprint)) return;
+    }
+    std::error_code ignored;
+    if (!folder.empty() && fs::exists(PathOf(folder, fingerprint), ignored)) return;
+    {
+        const std::lock_guard lock(aheadMutex);
+        ahead.emplace(fingerprint, Ahead{.serial = ++aheadAsked});
+        ++aheadOnTheirWay;
+    }
+    Worker::Submit([root = folder, fingerprint, rasterize = std::move(rasterize)] {
+        ImageData image;
+        try {
+            image = rasterize();
+        } catch (...) {
+            Hold(fingerprint, {});
+            throw;
+        }
+        if (!image.IsEmpty() && !root.empty()) Write(root, fingerprint, image);
+        Hold(fingerprint, std::move(image));
+    });
+}
+
+std::optional<ImageData> TakeAhead(std::uint64_t fingerprint) {
+    std::unique_lock lock(aheadMutex);
+    auto found = ahead.find(fingerprint);
+    if (found == ahead.end()) return std::nullopt;
+    if (!found->second.isMade) {
+        lock.unlock();
+        Worker::WaitUntilIdle();
+        lock.lock();
+        found = ahead.find(fingerprint);
+        if (found == ahead.end() || !found->second.isMade) return std::nullopt;
+    }
+    ImageData image = std::move(found->second.image);
+    aheadBytes -= BytesOf(image);
+    ahead.erase(found);
+    return image;
+}
+
+bool IsRasterizingAhead() {
+    const std::lock_guard lock(aheadMutex);
+    return aheadOnTheirWay > 0;
 }
 
 }  // namespace RasterCache

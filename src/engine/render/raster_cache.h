@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -24,5 +25,14 @@ std::uint64_t Fingerprint(std::string_view text, Cell pixels);
 std::optional<ImageData> Find(std::uint64_t fingerprint, Cell size);
 /// Stores it on the worker thread.
 void Keep(std::uint64_t fingerprint, ImageData image);
+
+/// Has `rasterize` make a raster, with its margin, on the worker thread, and holds it in memory for
+/// `TakeAhead` while there is room, and on disk. Nothing is done for one that is held, on its way or on disk.
+void RasterizeAhead(std::uint64_t fingerprint, std::function<ImageData()> rasterize);
+/// The raster made ahead under that fingerprint, once; it is waited for when it is still on its way. Nothing
+/// when none was asked for, or when it made room for later ones.
+std::optional<ImageData> TakeAhead(std::uint64_t fingerprint);
+/// Whether rasters asked for ahead are still being made.
+bool IsRasterizingAhead();
 
 }  // namespace RasterCache

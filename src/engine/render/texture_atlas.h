@@ -38,6 +38,8 @@ public:
     AtlasRegion AddWithMargin(const ImageData& padded);
     /// Asking counts as a use. The answer may change with the next `Add`.
     bool Holds(const AtlasRegion& region);
+    /// The same, without counting as a use.
+    bool Contains(const AtlasRegion& region) const { return shelves_.contains(region.shelf); }
     /// Opaque white, for plain colours.
     const AtlasRegion& White();
 

@@ -46,21 +46,27 @@ ImageData Artwork::Rasterize(Cell pixels) {
     return image;
 }
 
-std::optional<AtlasRegion> Artwork::Raster(TextureAtlas& atlas, float pixelsPerUnit) {
-    if (unusable_) return std::nullopt;
+Artwork::Plan Artwork::PlanFor(const TextureAtlas& atlas, float pixelsPerUnit) {
     const Vec2 size = Size();
     const float longest = std::max({size.x, size.y, 1.0f});
     const float limit = static_cast<float>(atlas.LargestSide()) / longest;
     const float wanted = std::clamp(pixelsPerUnit, kMinSidePixels / longest, limit);
     const int step = static_cast<int>(std::ceil(std::log2(wanted) * kStepsPerOctave - kStretchAllowance));
+    const float scale = std::min(std::exp2(static_cast<float>(step) / kStepsPerOctave), limit);
+    return {step, glm::max(Cell(glm::round(size * scale)), 1)};
+}
+
+std::optional<AtlasRegion> Artwork::Raster(TextureAtlas& atlas, float pixelsPerUnit) {
+    if (unusable_) return std::nullopt;
+    const auto [step, pixels] = PlanFor(atlas, pixelsPerUnit);
     AtlasRegion& region = rasters_[step];
     if (atlas.Holds(region)) return region;
 
-    const float scale = std::min(std::exp2(static_cast<float>(step) / kStepsPerOctave), limit);
-    const Cell pixels = glm::max(Cell(glm::round(size * scale)), 1);
     const bool isKept = pixels.x * pixels.y >= kLeastKeptPixels;
     const std::uint64_t fingerprint = isKept ? RasterCache::Fingerprint(document_->Text(), pixels) : 0;
     if (isKept) {
+        if (const auto ahead = RasterCache::TakeAhead(fingerprint))
+            return region = atlas.AddWithMargin(*ahead);
         if (const auto kept = RasterCache::Find(fingerprint, pixels + 2 * TextureAtlas::kMargin))
             return region = atlas.AddWithMargin(*kept);
     }
@@ -71,4 +77,17 @@ std::optional<AtlasRegion> Artwork::Raster(TextureAtlas& atlas, float pixelsPerU
     region = atlas.AddWithMargin(padded);
     if (isKept) RasterCache::Keep(fingerprint, std::move(padded));
     return region;
+}
+
+void Artwork::RasterizeAhead(const TextureAtlas& atlas, float pixelsPerUnit) {
+    if (unusable_ || !(Size().x > 0)) return;
+    const auto [step, pixels] = PlanFor(atlas, pixelsPerUnit);
+    if (pixels.x * pixels.y < kLeastKeptPixels) return;
+    if (const auto made = rasters_.find(step); made != rasters_.end() && atlas.Contains(made->second)) return;
+    // The worker gets its own copy of the text.
+    RasterCache::RasterizeAhead(RasterCache::Fingerprint(document_->Text(), pixels),
+                                [document = *document_, pixels] {
+                                    const ImageData image = document.Rasterize(pixels.x, pixels.y);
+                                    return image.IsEmpty() ? image : TextureAtlas::WithMargin(image);
+                                });
 }
