@@ -1,5 +1,7 @@
 #include "screens/ui_system.h"
 
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/canvas_system.h"
 #include "foundation/edition/v.h"
 #include "gameplay/game.h"
 #include "screens/clouds_transition_canvas.h"
@@ -16,6 +18,23 @@ UISystem& UISystem::Instance() {
 
 UISystem* UISystem::TryInstance() {
     return dynamic_cast<UISystem*>(BaseUISystem::TryInstance());
+}
+
+void UISystem::Start() {
+    BaseUISystem::Start();
+    // What a new player sees right after the first picture.
+    CanvasSystem::RasterizeAhead({PrivacyNoticeCanvas, GameHudCanvas}, true);
+    const Ref<Canvas> clouds = CloudsTransition ? CloudsTransition->GetObject().TryGet<Canvas>() : nullptr;
+    // The windows of a first session, about in the order in which it meets them, then the rest.
+    for (const Ref<Canvas>& window :
+         {LevelWonCanvas,        clouds,          LobbyCanvas,       VisualLevelMapCanvas,
+          LevelStartCanvas,      GameMenuCanvas,  LevelLostCanvas,   LevelReviveCanvas,
+          ConfirmExitCanvas,     SpinWheelCanvas, ClaimRewardCanvas, LevelUpCanvas,
+          OpenChestCanvas,       ShopCanvas,      MissionCanvas,     GetMoreLivesCanvas,
+          GetMoreLivesMaxCanvas, FreeCoinsCanvas, RemoveAdsCanvas,   RateUsCanvas,
+          CoinsOverlayCanvas}) {
+        CanvasSystem::RasterizeAhead({window});
+    }
 }
 
 bool UISystem::IsLobbyOpen() const {

@@ -78,6 +78,8 @@ public:
     Task<bool> ShowCoinsOverlay();
     Task<> HideCoinsOverlay();
 
+    void Start() override;
+
 private:
     Task<bool> ShowWithCoinsOverlay(Ref<Canvas> canvas);
 };
