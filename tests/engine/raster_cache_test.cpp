@@ -13,6 +13,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_builder.h"
 #include "engine/canvas/canvas_system.h"
+#include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/render/internal/artwork.h"
@@ -239,21 +240,23 @@ TEST_F(RasterCacheTest, HiddenWindowsAndBranchesAreRasterisedAheadAtTheSizeTheyA
     EXPECT_EQ(Kept().size(), 3);
 }
 
-TEST_F(RasterCacheTest, ARasterMadeAheadIsTakenOnceAndTheOldestMakeRoomForNewerOnes) {
+TEST_F(RasterCacheTest, ARasterMadeOrReadAheadIsTakenOnceAndTheOldestMakeRoomForNewerOnes) {
     RasterCache::SetFolder(Folder());
     // Twelve megabytes each: two fit into what is held in memory, three do not.
     const auto large = [](Pixel pixel) { return [pixel] { return ImageData(2048, 1536, pixel); }; };
-    RasterCache::RasterizeAhead(1, large(kRed));
-    RasterCache::RasterizeAhead(2, large(kBlue));
-    RasterCache::RasterizeAhead(2, [] { return ImageData(4, 4, kRed); });  // on its way already
-    RasterCache::RasterizeAhead(3, large(kRed));
-    RasterCache::RasterizeAhead(4, []() -> ImageData { throw std::runtime_error("a broken drawing"); });
-    RasterCache::RasterizeAhead(5, [] { return ImageData(); });
+    constexpr Cell kLarge{2048, 1536};
+    RasterCache::RasterizeAhead(1, kLarge, large(kRed));
+    RasterCache::RasterizeAhead(2, kLarge, large(kBlue));
+    RasterCache::RasterizeAhead(2, {4, 4}, [] { return ImageData(4, 4, kRed); });  // on its way already
+    RasterCache::RasterizeAhead(3, kLarge, large(kRed));
+    RasterCache::RasterizeAhead(4, kLarge,
+                                []() -> ImageData { throw std::runtime_error("a broken drawing"); });
+    RasterCache::RasterizeAhead(5, kLarge, [] { return ImageData(); });
     Worker::WaitUntilIdle();
     EXPECT_FALSE(RasterCache::IsRasterizingAhead());
 
     EXPECT_FALSE(RasterCache::TakeAhead(1));
-    EXPECT_TRUE(IsAll(*RasterCache::Find(1, {2048, 1536}), kRed));
+    EXPECT_TRUE(IsAll(*RasterCache::Find(1, kLarge), kRed));
     EXPECT_TRUE(IsAll(*RasterCache::TakeAhead(2), kBlue));
     EXPECT_FALSE(RasterCache::TakeAhead(2));
     EXPECT_TRUE(IsAll(*RasterCache::TakeAhead(3), kRed));
@@ -261,14 +264,23 @@ TEST_F(RasterCacheTest, ARasterMadeAheadIsTakenOnceAndTheOldestMakeRoomForNewerO
     EXPECT_FALSE(RasterCache::TakeAhead(5));
     EXPECT_EQ(Kept().size(), 3);
 
-    // One that is on disk is not made again.
+    // One that is on disk is read there, on the worker thread.
     bool isMade = false;
-    RasterCache::RasterizeAhead(1, [&isMade] {
+    RasterCache::RasterizeAhead(1, kLarge, [&isMade] {
         isMade = true;
         return ImageData(4, 4, kRed);
     });
     Worker::WaitUntilIdle();
     EXPECT_FALSE(isMade);
+    RasterCache::ForgetAheadAskedBefore(Time::Realtime() - 60);
+    EXPECT_TRUE(IsAll(*RasterCache::TakeAhead(1), kRed));
+
+    // One that waits too long is dropped from memory.
+    RasterCache::RasterizeAhead(1, kLarge, large(kBlue));
+    Worker::WaitUntilIdle();
+    RasterCache::ForgetAheadAskedBefore(Time::Realtime() + 1);
+    EXPECT_FALSE(RasterCache::TakeAhead(1));
+    EXPECT_TRUE(RasterCache::Find(1, kLarge));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/raster_cache.h"
 #include "engine/render/sprite_batch.h"
@@ -12,6 +13,9 @@
 
 namespace RasterAhead {
 namespace {
+
+/// A raster made ahead and not shown within this time is not likely to be soon; it waits on disk.
+constexpr double kHeldSec = 20;
 
 std::deque<std::function<void(SpriteBatch&)>> asked;
 
@@ -39,6 +43,7 @@ void World(GameObject& branch) {
 }
 
 void Run(SpriteBatch& batch) {
+    RasterCache::ForgetAheadAskedBefore(Time::Realtime() - kHeldSec);
     // One at a time keeps the worker's queue short, so that a save never waits long behind rasters.
     if (asked.empty() || RasterCache::IsRasterizingAhead()) return;
     const auto draw = std::move(asked.front());

@@ -20,6 +20,7 @@
 
 #include "engine/async/worker.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 
 namespace RasterCache {
 namespace {
@@ -52,12 +53,14 @@ constexpr std::int64_t kAheadBudgetBytes = std::int64_t{24} << 20;
 /// A raster asked for ahead; it has pixels once it is made.
 struct Ahead {
     std::uint64_t serial = 0;
+    /// On the real-time clock.
+    double askedAtSec = 0;
     bool isMade = false;
     ImageData image;
 };
 
 fs::path folder;
-bool reportedDamage = false;
+std::atomic<bool> reportedDamage = false;
 std::atomic<bool> reportedWriteFailure = false;
 std::atomic<std::uint64_t> partsStarted = 0;
 
@@ -99,7 +102,7 @@ fs::path PathOf(const fs::path& root, std::uint64_t fingerprint) {
 void ReportDamage(const fs::path& path) {
     std::error_code ignored;
     fs::remove(path, ignored);
-    if (!std::exchange(reportedDamage, true))
+    if (!reportedDamage.exchange(true))
         Log::Warning(fmt::format("The cached raster {} was damaged; it is made again", path.string()));
 }
 
@@ -191,27 +194,9 @@ void Hold(std::uint64_t fingerprint, ImageData image) {
     found->second.image = std::move(image);
 }
 
-}  // namespace
-
-void SetFolder(const std::filesystem::path& newFolder, std::int64_t budgetBytes) {
-    folder = newFolder;
-    reportedDamage = false;
-    reportedWriteFailure = false;
-    if (!folder.empty()) Worker::Submit([root = folder, budgetBytes] { Prune(root, budgetBytes); });
-}
-
-std::uint64_t Fingerprint(std::string_view text, Cell pixels) {
-    const std::array<std::uint32_t, 5> sizes{
-        kFormatVersion,
-        SDL_IMAGE_MAJOR_VERSION * 10000u + SDL_IMAGE_MINOR_VERSION * 100u + SDL_IMAGE_PATCHLEVEL,
-        static_cast<std::uint32_t>(pixels.x), static_cast<std::uint32_t>(pixels.y), sizeof(Pixel)};
-    const std::uint64_t hash = Fnv1a(0xcbf29ce484222325, sizes.data(), sizeof(sizes));
-    return Fnv1a(hash, text.data(), text.size());
-}
-
-std::optional<ImageData> Find(std::uint64_t fingerprint, Cell size) {
-    if (folder.empty()) return std::nullopt;
-    const fs::path path = PathOf(folder, fingerprint);
+/// Any thread.
+std::optional<ImageData> Read(const fs::path& root, std::uint64_t fingerprint, Cell size) {
+    const fs::path path = PathOf(root, fingerprint);
     std::ifstream file(path, std::ios::binary);
     if (!file) return std::nullopt;
 
@@ -239,33 +224,57 @@ std::optional<ImageData> Find(std::uint64_t fingerprint, Cell size) {
     return image;
 }
 
+}  // namespace
+
+void SetFolder(const std::filesystem::path& newFolder, std::int64_t budgetBytes) {
+    folder = newFolder;
+    reportedDamage = false;
+    reportedWriteFailure = false;
+    if (!folder.empty()) Worker::Submit([root = folder, budgetBytes] { Prune(root, budgetBytes); });
+}
+
+std::uint64_t Fingerprint(std::string_view text, Cell pixels) {
+    const std::array<std::uint32_t, 5> sizes{
+        kFormatVersion,
+        SDL_IMAGE_MAJOR_VERSION * 10000u + SDL_IMAGE_MINOR_VERSION * 100u + SDL_IMAGE_PATCHLEVEL,
+        static_cast<std::uint32_t>(pixels.x), static_cast<std::uint32_t>(pixels.y), sizeof(Pixel)};
+    const std::uint64_t hash = Fnv1a(0xcbf29ce484222325, sizes.data(), sizeof(sizes));
+    return Fnv1a(hash, text.data(), text.size());
+}
+
+std::optional<ImageData> Find(std::uint64_t fingerprint, Cell size) {
+    if (folder.empty()) return std::nullopt;
+    return Read(folder, fingerprint, size);
+}
+
 void Keep(std::uint64_t fingerprint, ImageData image) {
     if (folder.empty()) return;
     Worker::Submit(
         [root = folder, fingerprint, image = std::move(image)] { Write(root, fingerprint, image); });
 }
 
-void RasterizeAhead(std::uint64_t fingerprint, std::function<ImageData()> rasterize) {
+void RasterizeAhead(std::uint64_t fingerprint, Cell size, std::function<ImageData()> rasterize) {
     {
         const std::lock_guard lock(aheadMutex);
-        if (ahead.contains(fingerprint)) return;
-    }
-    std::error_code ignored;
-    if (!folder.empty() && fs::exists(PathOf(folder, fingerprint), ignored)) return;
-    {
-        const std::lock_guard lock(aheadMutex);
-        ahead.emplace(fingerprint, Ahead{.serial = ++aheadAsked});
+        if (!ahead.try_emplace(fingerprint, Ahead{.serial = aheadAsked + 1, .askedAtSec = Time::Realtime()})
+                 .second)
+            return;
+        ++aheadAsked;
         ++aheadOnTheirWay;
     }
-    Worker::Submit([root = folder, fingerprint, rasterize = std::move(rasterize)] {
+    Worker::Submit([root = folder, fingerprint, size, rasterize = std::move(rasterize)] {
         ImageData image;
         try {
-            image = rasterize();
+            if (auto kept = root.empty() ? std::nullopt : Read(root, fingerprint, size)) {
+                image = std::move(*kept);
+            } else {
+                image = rasterize();
+                if (!image.IsEmpty() && !root.empty()) Write(root, fingerprint, image);
+            }
         } catch (...) {
             Hold(fingerprint, {});
             throw;
         }
-        if (!image.IsEmpty() && !root.empty()) Write(root, fingerprint, image);
         Hold(fingerprint, std::move(image));
     });
 }
@@ -285,6 +294,16 @@ std::optional<ImageData> TakeAhead(std::uint64_t fingerprint) {
     aheadBytes -= BytesOf(image);
     ahead.erase(found);
     return image;
+}
+
+void ForgetAheadAskedBefore(double seconds) {
+    const std::lock_guard lock(aheadMutex);
+    std::erase_if(ahead, [seconds](const auto& entry) {
+        const Ahead& held = entry.second;
+        if (!held.isMade || held.askedAtSec >= seconds) return false;
+        aheadBytes -= BytesOf(held.image);
+        return true;
+    });
 }
 
 bool IsRasterizingAhead() {

@@ -26,12 +26,15 @@ std::optional<ImageData> Find(std::uint64_t fingerprint, Cell size);
 /// Stores it on the worker thread.
 void Keep(std::uint64_t fingerprint, ImageData image);
 
-/// Has `rasterize` make a raster, with its margin, on the worker thread, and holds it in memory for
-/// `TakeAhead` while there is room, and on disk. Nothing is done for one that is held, on its way or on disk.
-void RasterizeAhead(std::uint64_t fingerprint, std::function<ImageData()> rasterize);
+/// On the worker thread, reads the raster of that size, with its margin, or has `rasterize` make it and keeps
+/// it; then holds it in memory for `TakeAhead` while there is room. Nothing is done for one that is held or
+/// on its way.
+void RasterizeAhead(std::uint64_t fingerprint, Cell size, std::function<ImageData()> rasterize);
 /// The raster made ahead under that fingerprint, once; it is waited for when it is still on its way. Nothing
 /// when none was asked for, or when it made room for later ones.
 std::optional<ImageData> TakeAhead(std::uint64_t fingerprint);
+/// Drops the held rasters asked for before that time on the real-time clock, in seconds; they stay on disk.
+void ForgetAheadAskedBefore(double seconds);
 /// Whether rasters asked for ahead are still being made.
 bool IsRasterizingAhead();
 

@@ -71,9 +71,13 @@ std::optional<AtlasRegion> Artwork::Raster(TextureAtlas& atlas, float pixelsPerU
             return region = atlas.AddWithMargin(*kept);
     }
 
-    const ImageData image = Rasterize(pixels);
-    if (image.IsEmpty()) return std::nullopt;
-    ImageData padded = TextureAtlas::WithMargin(image);
+    ImageData padded;
+    {
+        // Gone before the upload, which makes a third copy of what may be the largest picture of all.
+        const ImageData image = Rasterize(pixels);
+        if (image.IsEmpty()) return std::nullopt;
+        padded = TextureAtlas::WithMargin(image);
+    }
     region = atlas.AddWithMargin(padded);
     if (isKept) RasterCache::Keep(fingerprint, std::move(padded));
     return region;
@@ -86,7 +90,7 @@ void Artwork::RasterizeAhead(const TextureAtlas& atlas, float pixelsPerUnit) {
     if (const auto made = rasters_.find(step); made != rasters_.end() && atlas.Contains(made->second)) return;
     // The worker gets its own copy of the text.
     RasterCache::RasterizeAhead(RasterCache::Fingerprint(document_->Text(), pixels),
-                                [document = *document_, pixels] {
+                                pixels + 2 * TextureAtlas::kMargin, [document = *document_, pixels] {
                                     const ImageData image = document.Rasterize(pixels.x, pixels.y);
                                     return image.IsEmpty() ? image : TextureAtlas::WithMargin(image);
                                 });
