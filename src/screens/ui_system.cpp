@@ -98,6 +98,7 @@ Task<bool> UISystem::ShowLevelLost(bool waitForAnimation) {
 }
 
 Task<bool> UISystem::ShowLevelWon(bool waitForAnimation) {
+    RasterizeWheelAhead();
     return ShowAndWait(LevelWonCanvas, waitForAnimation);
 }
 
@@ -107,11 +108,18 @@ Task<bool> UISystem::ShowRevive() {
 }
 
 Task<bool> UISystem::ShowLevelUp() {
+    RasterizeWheelAhead();
     return ShowAndWait(LevelUpCanvas);
 }
 
 Task<bool> UISystem::ShowOpenChest() {
+    RasterizeWheelAhead();
     return ShowAndWait(OpenChestCanvas);
+}
+
+void UISystem::RasterizeWheelAhead() {
+    // Its drawings are the largest of all windows, and held in memory only for a while.
+    CanvasSystem::RasterizeAhead({SpinWheelCanvas, ClaimRewardCanvas}, true);
 }
 
 Task<bool> UISystem::ShowWheelSpin() {

@@ -82,4 +82,6 @@ public:
 
 private:
     Task<bool> ShowWithCoinsOverlay(Ref<Canvas> canvas);
+    /// Each window that may lead to the wheel asks for it.
+    void RasterizeWheelAhead();
 };
