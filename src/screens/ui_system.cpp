@@ -2,6 +2,7 @@
 
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_system.h"
+#include "engine/render/raster_ahead.h"
 #include "foundation/edition/v.h"
 #include "gameplay/game.h"
 #include "screens/clouds_transition_canvas.h"
@@ -25,6 +26,10 @@ void UISystem::Start() {
     // What a new player sees right after the first picture.
     CanvasSystem::RasterizeAhead({PrivacyNoticeCanvas, GameHudCanvas}, true);
     const Ref<Canvas> clouds = CloudsTransition ? CloudsTransition->GetObject().TryGet<Canvas>() : nullptr;
+    // The map is laid out at its first showing, which is too late for what it draws.
+    RasterAhead::Ask([map = Ref(VisualLevelMapCanvas->GetObject().Get<LevelMapCanvas>())](SpriteBatch&) {
+        if (map) map->LayOutAhead();
+    });
     // The windows of a first session, about in the order in which it meets them, then the rest.
     for (const Ref<Canvas>& window :
          {LevelWonCanvas,        clouds,          LobbyCanvas,       VisualLevelMapCanvas,
