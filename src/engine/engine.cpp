@@ -19,6 +19,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera_rig.h"
 #include "engine/render/display.h"
+#include "engine/render/raster_ahead.h"
 #include "engine/render/render_list.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tweens.h"
@@ -131,6 +132,7 @@ void PaintFrame(SpriteBatch& batch) {
     CanvasSystem::Draw(batch, std::numeric_limits<int>::min(), Gui::kSortingOrder);
     Gui::Draw(batch);
     CanvasSystem::Draw(batch, Gui::kSortingOrder + 1, std::numeric_limits<int>::max());
+    RasterAhead::Run(batch);
 }
 
 void SetTargetFrameRate(int framesPerSecond) {
@@ -161,6 +163,7 @@ int ExitCode() {
 void Shutdown() {
     if (!std::exchange(running, false)) return;
     Quit();
+    RasterAhead::Clear();
     Scene::Broadcast([](Component& component) { component.OnQuit(); });
     FinishBackgroundWork();
     Log::Guarded([] { OnQuit().Raise(); });

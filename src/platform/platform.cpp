@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <optional>
 #include <stdexcept>
 #include <system_error>
@@ -13,6 +14,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/engine.h"
+#include "engine/render/raster_cache.h"
 #include "platform/data_folder.h"
 #include "platform/http.h"
 #include "platform/launch_settings.h"
@@ -37,6 +39,15 @@ void OpenSavedData(const std::filesystem::path& dataDir) {
         throw std::runtime_error(
             fmt::format("{}; repair it or choose another folder with --data-dir.", error.what()));
     }
+}
+
+/// `$XDG_CACHE_HOME/quillomar/rasters`, or the same under `~/.cache`; empty when neither is known.
+std::filesystem::path RasterFolder() {
+    const std::filesystem::path inApp = std::filesystem::path("quillomar") / "rasters";
+    if (const char* cacheHome = std::getenv("XDG_CACHE_HOME"); cacheHome && *cacheHome == '/')
+        return cacheHome / inApp;
+    if (const char* home = std::getenv("HOME"); home && *home) return home / (".cache" / inApp);
+    return {};
 }
 
 /// Answers are still delivered, since the last batch of beacons may be waiting for the one before it.
@@ -75,6 +86,7 @@ void Start(const LaunchOptions& options) {
     Assets::SetOpener(Resources::Open);
     LaunchSettings::Load(options.settingsFile);
     OpenSavedData(options.dataDir);
+    RasterCache::SetFolder(RasterFolder());
     FollowEngine(running.emplace());
 }
 

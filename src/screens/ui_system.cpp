@@ -1,5 +1,8 @@
 #include "screens/ui_system.h"
 
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/canvas_system.h"
+#include "engine/render/raster_ahead.h"
 #include "foundation/edition/v.h"
 #include "gameplay/game.h"
 #include "screens/clouds_transition_canvas.h"
@@ -16,6 +19,27 @@ UISystem& UISystem::Instance() {
 
 UISystem* UISystem::TryInstance() {
     return dynamic_cast<UISystem*>(BaseUISystem::TryInstance());
+}
+
+void UISystem::Start() {
+    BaseUISystem::Start();
+    // What a new player sees right after the first picture.
+    CanvasSystem::RasterizeAhead({PrivacyNoticeCanvas, GameHudCanvas}, true);
+    const Ref<Canvas> clouds = CloudsTransition ? CloudsTransition->GetObject().TryGet<Canvas>() : nullptr;
+    // The map is laid out at its first showing, which is too late for what it draws.
+    RasterAhead::Ask([map = Ref(VisualLevelMapCanvas->GetObject().Get<LevelMapCanvas>())](SpriteBatch&) {
+        if (map) map->LayOutAhead();
+    });
+    // The windows of a first session, about in the order in which it meets them, then the rest.
+    for (const Ref<Canvas>& window :
+         {LevelWonCanvas,        clouds,          LobbyCanvas,       VisualLevelMapCanvas,
+          LevelStartCanvas,      GameMenuCanvas,  LevelLostCanvas,   LevelReviveCanvas,
+          ConfirmExitCanvas,     SpinWheelCanvas, ClaimRewardCanvas, LevelUpCanvas,
+          OpenChestCanvas,       ShopCanvas,      MissionCanvas,     GetMoreLivesCanvas,
+          GetMoreLivesMaxCanvas, FreeCoinsCanvas, RemoveAdsCanvas,   RateUsCanvas,
+          CoinsOverlayCanvas}) {
+        CanvasSystem::RasterizeAhead({window});
+    }
 }
 
 bool UISystem::IsLobbyOpen() const {
@@ -79,6 +103,7 @@ Task<bool> UISystem::ShowLevelLost(bool waitForAnimation) {
 }
 
 Task<bool> UISystem::ShowLevelWon(bool waitForAnimation) {
+    RasterizeWheelAhead();
     return ShowAndWait(LevelWonCanvas, waitForAnimation);
 }
 
@@ -88,11 +113,18 @@ Task<bool> UISystem::ShowRevive() {
 }
 
 Task<bool> UISystem::ShowLevelUp() {
+    RasterizeWheelAhead();
     return ShowAndWait(LevelUpCanvas);
 }
 
 Task<bool> UISystem::ShowOpenChest() {
+    RasterizeWheelAhead();
     return ShowAndWait(OpenChestCanvas);
+}
+
+void UISystem::RasterizeWheelAhead() {
+    // Its drawings are the largest of all windows, and held in memory only for a while.
+    CanvasSystem::RasterizeAhead({SpinWheelCanvas, ClaimRewardCanvas}, true);
 }
 
 Task<bool> UISystem::ShowWheelSpin() {

@@ -78,6 +78,10 @@ public:
     Task<bool> ShowCoinsOverlay();
     Task<> HideCoinsOverlay();
 
+    void Start() override;
+
 private:
     Task<bool> ShowWithCoinsOverlay(Ref<Canvas> canvas);
+    /// Each window that may lead to the wheel asks for it.
+    void RasterizeWheelAhead();
 };

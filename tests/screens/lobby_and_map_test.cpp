@@ -157,6 +157,30 @@ TEST_F(LobbyAndMapTest, TheTutorialsGlowStaysBehindTheHero) {
     EXPECT_EQ(land.Children().back(), &Avatar());
 }
 
+TEST_F(LobbyAndMapTest, AMapLaidOutWhileHiddenOpensAsOneLaidOutAtItsShowing) {
+    // A new player starts in the first level, and meets the map after it.
+    WriteResource("levels_main.csv", TrivialLevels(15));
+    StartEngine();
+    StartGame({{"tutorial", false}, {"privacy_system", false}, {"ads_enabled", false}});
+    RunSeconds(1);
+    ASSERT_FALSE(Map().GetObject().ActiveInHierarchy());
+    Map().LayOutAhead();
+    EXPECT_TRUE(Map().HasLevelButton(15));
+    EXPECT_FALSE(Map().GetObject().ActiveInHierarchy());
+
+    UI().ShowVisualLevelMap().Forget();
+    UI().ShowLobby();
+    RunSeconds(2);
+    ASSERT_TRUE(Map().GetObject().ActiveInHierarchy());
+    EXPECT_EQ(Map().GetObject().FindAllInChildren<LevelMapLevelButton>().size(), 15);
+    const Vec2 scroll = Map().scrollView->localPosition;
+    // Laid out and scrolled as the showing itself does it: doing that again moves nothing.
+    Map().Refresh();
+    RunFrames();
+    EXPECT_EQ(Map().scrollView->localPosition, scroll);
+    EXPECT_TRUE(AvatarStandsOn(1));
+}
+
 TEST_F(LobbyAndMapTest, TheMapAndTheArrowsFollowAReloadedSheet) {
     Open(9, 9);
     Game::Instance().max_unlocked_level_idx.SetValue(9);

@@ -1,5 +1,6 @@
 #include "support/app_test.h"
 
+#include <cstdlib>
 #include <stdexcept>
 #include <utility>
 
@@ -15,6 +16,8 @@ AppTest::AppTest() {
     options.dataDir = folder.Path() / "data";
     options.resourcesDir = folder.Path() / "resources";
     std::filesystem::create_directory(options.resourcesDir);
+    // Rasters kept between runs stay out of the developer's own cache, also for the driver's processes.
+    setenv("XDG_CACHE_HOME", (folder.Path() / "cache").c_str(), 1);
     Random::Seed(1);
     Log::OnMessage().Subscribe(*this, [this](Log::Level level, const std::string& message) {
         if (level == Log::Level::Exception) loggedExceptions_.push_back(message);

@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/quad_renderer.h"
+#include "engine/render/raster_ahead.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/object_template.h"
 #include "engine/scene/scene.h"
@@ -163,7 +164,11 @@ void BuildBackdrop(GameObject& stage) {
 }  // namespace
 
 void AddBackdrops() {
-    ObjectTemplate("Backdrop", BuildBackdrop).Instantiate();
+    GameObject& backdrop = ObjectTemplate("Backdrop", BuildBackdrop).Instantiate();
+    // Each plane shows one branch for each theme, whose drawings are the largest of a level.
+    for (GameObject* plane : backdrop.Children()) {
+        for (GameObject* branch : plane->Children()) RasterAhead::World(*branch);
+    }
     // One cell more than the walls are thick, and one for the islet's own width.
     Scene::Create("BackgroundPlacer").Add<BackgroundPlacer>().CellPadding = 3;
 }

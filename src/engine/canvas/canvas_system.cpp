@@ -5,7 +5,9 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/internal/canvas_walk.h"
 #include "engine/canvas/internal/pointer_router.h"
+#include "engine/canvas/label.h"
 #include "engine/core/log.h"
+#include "engine/render/raster_ahead.h"
 #include "engine/render/sprite_batch.h"
 #include "engine/scene/game_object.h"
 
@@ -37,6 +39,25 @@ void Arrange(GameObject& branch) {
         auto* element = dynamic_cast<CanvasElement*>(branch.Components()[i].get());
         if (element && element->Enabled()) element->Arrange();
     }
+}
+
+void RasterizeAhead(std::vector<Ref<Canvas>> canvases, bool isUrgent) {
+    const auto draw = [canvases = std::move(canvases)](SpriteBatch& batch) {
+        batch.SetView({});
+        for (const Ref<Canvas>& root : canvases) {
+            if (!root) continue;
+            for (const Canvas* inner : root->GetObject().FindAllInChildren<Canvas>()) {
+                if (!inner->Enabled()) continue;
+                WalkCanvas(*inner, Pose::AheadAtRest, [&batch](const CanvasNode& node) {
+                    // Text is quick to make in the frame, and has a cache of its own.
+                    for (CanvasElement* element : node.elements) {
+                        if (!dynamic_cast<Label*>(element)) element->Draw(batch, node.context);
+                    }
+                });
+            }
+        }
+    };
+    RasterAhead::Ask(draw, isUrgent);
 }
 
 void SetPointerCover(std::function<bool(Vec2)> covers) {

@@ -86,11 +86,16 @@ void SpriteBatch::FillGradient(const Rect& rect, const Affine& transform, Color 
 std::optional<AtlasRegion> SpriteBatch::RegionFor(const Sprite& sprite, Vec2 size, const Affine& transform) {
     if (!sprite) return std::nullopt;
     // Asking for a missing drawing gets it reported.
-    if (!sprite.Exists()) return sprite.artwork_->Raster(atlas_, 1);
+    if (!sprite.Exists()) return isRasterizingAhead_ ? std::nullopt : sprite.artwork_->Raster(atlas_, 1);
     const Vec2 density = glm::abs(size) * PixelsPerUnit(transform) / sprite.SvgSize();
     if (!(density.x > 0 && density.y > 0)) return std::nullopt;
     const auto [coarse, fine] = std::minmax(density.x, density.y);
-    return sprite.artwork_->Raster(atlas_, std::min(fine, coarse * kMaxOversampling));
+    const float pixelsPerUnit = std::min(fine, coarse * kMaxOversampling);
+    if (isRasterizingAhead_) {
+        sprite.artwork_->RasterizeAhead(atlas_, pixelsPerUnit);
+        return std::nullopt;
+    }
+    return sprite.artwork_->Raster(atlas_, pixelsPerUnit);
 }
 
 void SpriteBatch::DrawRegion(const AtlasRegion& region, const Rect& rect, const Affine& transform, Color tint,
@@ -115,7 +120,8 @@ void SpriteBatch::DrawQuad(const AtlasRegion& region, const Rect& rect, const Af
 void SpriteBatch::DrawTriangles(const AtlasRegion& region, std::span<const Vertex> vertices,
                                 std::span<const int> indices, const Affine& transform) {
     const PixelRect& clip = clips_.back();
-    if (clip.min.x >= clip.max.x || clip.min.y >= clip.max.y || !atlas_.Holds(region)) return;
+    if (isRasterizingAhead_ || clip.min.x >= clip.max.x || clip.min.y >= clip.max.y || !atlas_.Holds(region))
+        return;
     if (region.texture != texture_ || clip != clip_) Flush();
     texture_ = region.texture;
     clip_ = clip;

@@ -58,6 +58,8 @@ public:
     void End();
     /// Since `Begin`.
     int DrawCalls() const { return drawCalls_; }
+    /// While on, nothing is drawn, and the drawings that would be are rasterised ahead on the worker thread.
+    void SetRasterizingAhead(bool on) { isRasterizingAhead_ = on; }
 
 private:
     void DrawSliced(const Sprite& sprite, const Rect& rect, const Affine& transform, Color tint,
@@ -82,6 +84,7 @@ private:
     std::vector<int> indices_;
     int texture_ = 0;
     PixelRect clip_{};
+    bool isRasterizingAhead_ = false;
 
     int drawCalls_ = 0;
     /// Triangles handed to the device since `Begin`.

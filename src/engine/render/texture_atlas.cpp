@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int kMargin = 1;
 /// Pictures up to a quarter of this width share a shelf.
 constexpr int kShelfWidth = 512;
 /// A scene that does not fit would be rasterised again in every frame, so the page grows after a few.
@@ -37,8 +36,9 @@ Pixel WithoutFringe(const ImageData& image, int x, int y) {
     return best;
 }
 
-/// The margin repeats the outermost pixels, so that tiles meet without a seam.
-ImageData WithMargin(const ImageData& image) {
+}  // namespace
+
+ImageData TextureAtlas::WithMargin(const ImageData& image) {
     ImageData padded(image.width + 2 * kMargin, image.height + 2 * kMargin);
     if (image.IsEmpty()) return padded;
     // For each column, the alphas of a row and the two beside it: most clear pixels have only clear
@@ -59,15 +59,16 @@ ImageData WithMargin(const ImageData& image) {
     return padded;
 }
 
-}  // namespace
-
 TextureAtlas::TextureAtlas(RenderDevice& device, std::function<void()> flush)
     : device_(device), flush_(std::move(flush)) {
     Clear();
 }
 
 AtlasRegion TextureAtlas::Add(const ImageData& image) {
-    const ImageData padded = WithMargin(image);
+    return AddWithMargin(WithMargin(image));
+}
+
+AtlasRegion TextureAtlas::AddWithMargin(const ImageData& padded) {
     const Cell size{padded.width, padded.height};
 
     const bool isLarge =

@@ -27,10 +27,19 @@ public:
     /// `flush` must draw what has been gathered so far: some of its pictures are about to be overwritten.
     TextureAtlas(RenderDevice& device, std::function<void()> flush);
 
-    /// Copies a picture in, with a margin that keeps its neighbours from bleeding into it.
+    /// Pixels on each side of a picture, which keep its neighbours from bleeding into it.
+    static constexpr int kMargin = 1;
+    /// The picture with its margin, which repeats the outermost pixels so that tiles meet without a seam.
+    static ImageData WithMargin(const ImageData& image);
+
+    /// Copies a picture in, with its margin.
     AtlasRegion Add(const ImageData& image);
+    /// The same for a picture that `WithMargin` has made.
+    AtlasRegion AddWithMargin(const ImageData& padded);
     /// Asking counts as a use. The answer may change with the next `Add`.
     bool Holds(const AtlasRegion& region);
+    /// The same, without counting as a use.
+    bool Contains(const AtlasRegion& region) const { return shelves_.contains(region.shelf); }
     /// Opaque white, for plain colours.
     const AtlasRegion& White();
 

@@ -64,6 +64,12 @@ void LevelMapCanvas::Refresh() {
     scrollView->localPosition.y = ScrollForCurrentButton();
 }
 
+void LevelMapCanvas::LayOutAhead() {
+    if (GetObject().ActiveInHierarchy()) return;
+    SyncButtons();
+    Refresh();
+}
+
 void LevelMapCanvas::GlideToCurrentLevel() {
     glide_.Kill();
     scrollRect->StopMovement();

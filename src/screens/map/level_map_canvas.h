@@ -36,6 +36,9 @@ public:
 
     /// Marks the current level and scrolls to it at once.
     void Refresh();
+    /// Lays the hidden map out and scrolls it, as its next showing will, so that its drawings can be
+    /// rasterised ahead.
+    void LayOutAhead();
     /// The same with a short glide.
     void GlideToCurrentLevel();
     /// Refreshes the buttons and puts the avatar on the current level's, or else on the last.

@@ -28,12 +28,14 @@ public:
         if (pose_ == Pose::AsDrawn && style.scale != 1) {
             toScreen = toScreen * Affine::From(rect.Centre() * (1 - style.scale), 0, Vec2(style.scale));
         }
+        if (pose_ == Pose::AheadAtRest) style.tint.a = 1;
         CanvasNode node{&object, {toScreen, rect, style.tint}, parent.clip, style.blocksPointer, elements_};
         if (style.clips) node.clip = node.VisibleBounds();
 
         visit_(node);
         for (GameObject* child : object.Children()) {
-            if (child->ActiveInHierarchy()) Enter(*child, node);
+            if (pose_ == Pose::AheadAtRest ? child->ActiveSelf() : child->ActiveInHierarchy())
+                Enter(*child, node);
         }
     }
 
@@ -44,7 +46,8 @@ private:
         for (const auto& owned : object.Components()) {
             Component& component = *owned;
             if (typeid(component) == typeid(Canvas) && &component != &canvas_) return false;
-            if (!component.IsActiveAndEnabled()) continue;
+            if (!(pose_ == Pose::AheadAtRest ? component.Enabled() : component.IsActiveAndEnabled()))
+                continue;
             if (auto* element = dynamic_cast<CanvasElement*>(&component)) elements_.push_back(element);
         }
         return true;

@@ -26,8 +26,9 @@ struct CanvasNode {
     bool IsHidden() const;
 };
 
-/// Whether the swelling and shrinking of pressed controls counts.
-enum class Pose { AsDrawn, AtRest };
+/// Whether the swelling and shrinking of pressed controls counts. `AheadAtRest` walks a canvas that is about
+/// to be shown as it would be at rest: its objects active by their own flag, and nothing faded out.
+enum class Pose { AsDrawn, AtRest, AheadAtRest };
 
 /// Visits the objects of a canvas in draw order, leaving out the canvases inside it. The visitor must not
 /// change the tree.

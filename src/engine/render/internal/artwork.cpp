@@ -6,6 +6,7 @@
 
 #include "engine/core/assets.h"
 #include "engine/core/log.h"
+#include "engine/render/raster_cache.h"
 
 namespace {
 
@@ -15,6 +16,8 @@ constexpr float kStepsPerOctave = 2;
 /// In steps: a sprite that is a few percent too large keeps the smaller raster.
 constexpr float kStretchAllowance = 0.1f;
 constexpr float kMinSidePixels = 8;
+/// Smaller rasters are made faster than they are read from a file.
+constexpr int kLeastKeptPixels = 48 * 48;
 
 std::string ResourceName(const std::string& name) {
     return "art/" + name + ".svg";
@@ -43,18 +46,52 @@ ImageData Artwork::Rasterize(Cell pixels) {
     return image;
 }
 
-std::optional<AtlasRegion> Artwork::Raster(TextureAtlas& atlas, float pixelsPerUnit) {
-    if (unusable_) return std::nullopt;
+Artwork::Plan Artwork::PlanFor(const TextureAtlas& atlas, float pixelsPerUnit) {
     const Vec2 size = Size();
     const float longest = std::max({size.x, size.y, 1.0f});
     const float limit = static_cast<float>(atlas.LargestSide()) / longest;
     const float wanted = std::clamp(pixelsPerUnit, kMinSidePixels / longest, limit);
     const int step = static_cast<int>(std::ceil(std::log2(wanted) * kStepsPerOctave - kStretchAllowance));
+    const float scale = std::min(std::exp2(static_cast<float>(step) / kStepsPerOctave), limit);
+    return {step, glm::max(Cell(glm::round(size * scale)), 1)};
+}
+
+std::optional<AtlasRegion> Artwork::Raster(TextureAtlas& atlas, float pixelsPerUnit) {
+    if (unusable_) return std::nullopt;
+    const auto [step, pixels] = PlanFor(atlas, pixelsPerUnit);
     AtlasRegion& region = rasters_[step];
     if (atlas.Holds(region)) return region;
 
-    const float scale = std::min(std::exp2(static_cast<float>(step) / kStepsPerOctave), limit);
-    const ImageData image = Rasterize(glm::max(Cell(glm::round(size * scale)), 1));
-    if (image.IsEmpty()) return std::nullopt;
-    return region = atlas.Add(image);
+    const bool isKept = pixels.x * pixels.y >= kLeastKeptPixels;
+    const std::uint64_t fingerprint = isKept ? RasterCache::Fingerprint(document_->Text(), pixels) : 0;
+    if (isKept) {
+        if (const auto ahead = RasterCache::TakeAhead(fingerprint))
+            return region = atlas.AddWithMargin(*ahead);
+        if (const auto kept = RasterCache::Find(fingerprint, pixels + 2 * TextureAtlas::kMargin))
+            return region = atlas.AddWithMargin(*kept);
+    }
+
+    ImageData padded;
+    {
+        // Gone before the upload, which makes a third copy of what may be the largest picture of all.
+        const ImageData image = Rasterize(pixels);
+        if (image.IsEmpty()) return std::nullopt;
+        padded = TextureAtlas::WithMargin(image);
+    }
+    region = atlas.AddWithMargin(padded);
+    if (isKept) RasterCache::Keep(fingerprint, std::move(padded));
+    return region;
+}
+
+void Artwork::RasterizeAhead(const TextureAtlas& atlas, float pixelsPerUnit) {
+    if (unusable_ || !(Size().x > 0)) return;
+    const auto [step, pixels] = PlanFor(atlas, pixelsPerUnit);
+    if (pixels.x * pixels.y < kLeastKeptPixels) return;
+    if (const auto made = rasters_.find(step); made != rasters_.end() && atlas.Contains(made->second)) return;
+    // The worker gets its own copy of the text.
+    RasterCache::RasterizeAhead(RasterCache::Fingerprint(document_->Text(), pixels),
+                                pixels + 2 * TextureAtlas::kMargin, [document = *document_, pixels] {
+                                    const ImageData image = document.Rasterize(pixels.x, pixels.y);
+                                    return image.IsEmpty() ? image : TextureAtlas::WithMargin(image);
+                                });
 }

@@ -24,8 +24,18 @@ public:
 
     /// A raster with at least about that many pixels per SVG unit, made now unless the atlas has one.
     std::optional<AtlasRegion> Raster(TextureAtlas& atlas, float pixelsPerUnit);
+    /// Has the raster that `Raster` would make rasterised on the worker thread, unless it is at hand already
+    /// or too small to be worth it.
+    void RasterizeAhead(const TextureAtlas& atlas, float pixelsPerUnit);
 
 private:
+    struct Plan {
+        /// Of the size, in half octaves.
+        int step;
+        Cell pixels;
+    };
+    Plan PlanFor(const TextureAtlas& atlas, float pixelsPerUnit);
+
     std::string name_;
     Palette palette_;
     std::optional<SvgDocument> document_;

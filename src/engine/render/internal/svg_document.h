@@ -15,6 +15,8 @@ public:
     /// The size of the view box, in the drawing's own units.
     float Width() const { return width_; }
     float Height() const { return height_; }
+    /// After recolouring.
+    const std::string& Text() const { return text_; }
 
     /// Replaces each `#rrggbb` or `#rgb` colour that the palette lists; a replacement is not replaced again.
     void Recolor(const Palette& palette);
