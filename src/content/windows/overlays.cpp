@@ -67,7 +67,7 @@ Canvas& AddCoinsOverlay(GameObject& root) {
     // It has no close animation, so that it is ready for the next window at once.
     auto& window = canvas.Add<CoinsOverlayCanvas>();
     window.PlayOpenCloseSounds = false;
-    window.CoinsText = Kit::AddCounter(canvas, "Coins", Kit::kCoinCounterBox, Kit::Icon("coin"));
+    window.CoinsText = Kit::AddCounter(canvas, "Coins", Kit::kWindowCoinsBox, Kit::Icon("coin"));
     return canvas.Get<Canvas>();
 }
 
