@@ -44,6 +44,7 @@ std::vector<Rect> LinesOf(Label& label) {
         line->second = {glm::min(line->second.min, letter.min), glm::max(line->second.max, letter.max)};
     }
     std::vector<Rect> world;
+    world.reserve(lines.size());
     const Affine toWorld = object.LocalToWorld();
     for (const auto& [baseline, line] : lines)
         world.push_back({toWorld.Point(line.min), toWorld.Point(line.max)});

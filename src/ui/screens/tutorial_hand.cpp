@@ -83,6 +83,7 @@ std::vector<Quad> QuadsOf(const TutorialHand& hand) {
     const Rect rect = RectTransform::LocalRectOf(object);
     if (hand.Shape.empty()) return {WorldQuad(object, rect)};
     std::vector<Quad> quads;
+    quads.reserve(hand.Shape.size());
     for (const Rect& part : hand.Shape) {
         quads.push_back(
             WorldQuad(object, {rect.min + part.min * rect.Size(), rect.min + part.max * rect.Size()}));
