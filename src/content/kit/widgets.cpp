@@ -117,7 +117,7 @@ Image& AddRim(GameObject& parent, const Box& box, float cornerRadius) {
 }
 
 void AddCoinBalance(GameObject& canvas) {
-    BindNumber(AddCounter(canvas, "Coins", kCoinCounterBox, Icon("coin")), V::State().Coins);
+    BindNumber(AddCounter(canvas, "Coins", kWindowCoinsBox, Icon("coin")), V::State().Coins);
 }
 
 Slider& AddProgressBar(GameObject& parent, std::string name, const Box& box, Color fill) {

@@ -36,6 +36,15 @@ inline constexpr float kBannerHeight = 72;
 
 /// Where the coin balance stands on every screen that shows it.
 inline constexpr Box kCoinCounterBox{.position = {-118, -52}, .size = {196, 56}, .anchor = Anchor::kTopRight};
+/// How far the plus on the end of the lobby's counters stands out of them.
+inline constexpr float kPlusOverhang = 10;
+/// A window's coin balance, which stands over the lobby's coin counter. It reaches over the plus on that
+/// counter's end, with two units to spare for the smoothed edge, so that no dimmed plus shows round its end.
+inline constexpr Box kWindowCoinsBox{.position = {-112, -52}, .size = {208, 56}, .anchor = Anchor::kTopRight};
+static_assert(kWindowCoinsBox.position.x - kWindowCoinsBox.size.x / 2 ==
+              kCoinCounterBox.position.x - kCoinCounterBox.size.x / 2);
+static_assert(kWindowCoinsBox.position.x + kWindowCoinsBox.size.x / 2 ==
+              kCoinCounterBox.position.x + kCoinCounterBox.size.x / 2 + kPlusOverhang + 2);
 
 /// An inactive, empty canvas as large as the screen.
 GameObject& AddCanvas(GameObject& parent, std::string name, Layer layer);

@@ -75,10 +75,12 @@ Canvas& AddClaimReward(GameObject& root) {
     window.Image = Kit::AddShowpiece(prize, {0, 115}, 290, {}, Kit::kStageGlow);
     window.AmountText =
         AddLabel(prize, "Amount", {.position = {0, -85}, .size = {500, 130}}, "", Kit::Heading(104));
-    Kit::AddButton(prize, "ClaimBtn", {.position = {0, -240}, .size = {400, 112}}, {.text = "Claim"})
+    Kit::AddButton(prize, "ClaimBtn", {.position = {0, -222}, .size = {400, 112}}, {.text = "Claim"})
         .OnClick(window, &ClaimRewardCanvas::ClickClaim);
+    // Over the won window it stands just where that window's main button does, so that no edge of that one
+    // shows round it through the shade.
     window.DoubleBtn =
-        Kit::AddVideoButton(panel, "DoubleBtn", {.position = {0, -372}, .size = {400, 112}}, "Double it")
+        Kit::AddVideoButton(panel, "DoubleBtn", {.position = {0, -354}, .size = {400, 112}}, "Double it")
             .OnClick(window, &ClaimRewardCanvas::ClickDoubleReward)
             .object;
     Kit::AddConfetti(prize, {0, 115});

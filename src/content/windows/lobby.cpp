@@ -63,10 +63,11 @@ Label& AddTopUpCounter(GameObject& parent, std::string name, const Box& box, con
                        LobbyCanvas& lobby, Handler onClick) {
     Label& count = Kit::AddCounter(parent, std::move(name), box, Kit::Icon(icon));
     GameObject& pill = *count.GetObject().Parent();
-    GameObject& plus =
-        Kit::AddPill(pill, "Plus", {.position = {-12, 0}, .size = {44, 44}, .anchor = Anchor::kRight},
-                     Kit::kGreen)
-            .GetObject();
+    constexpr float kPlusSize = 44;
+    const Box plusBox{.position = {Kit::kPlusOverhang - kPlusSize / 2, 0},
+                      .size = Vec2(kPlusSize),
+                      .anchor = Anchor::kRight};
+    GameObject& plus = Kit::AddPill(pill, "Plus", plusBox, Kit::kGreen).GetObject();
     Kit::AddIcon(plus, "Icon", {0, 0}, 30, Kit::Icon("plus"));
     count.GetObject().localPosition.x -= 8;
     count.GetObject().Get<RectTransform>().sizeDelta.x -= 16;

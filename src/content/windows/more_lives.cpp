@@ -4,6 +4,7 @@
 #include "content/kit/meta_button.h"
 #include "content/kit/widgets.h"
 #include "content/kit/windows.h"
+#include "engine/canvas/layout_group.h"
 #include "screens/ui_system.h"
 #include "screens/windows/get_more_lives_canvas.h"
 
@@ -19,9 +20,12 @@ Canvas& AddLivesOffer(GameObject& root) {
     window.LivesText =
         AddLabel(heart, "Lives", {.position = {0, 6}, .size = {120, 110}}, "", Kit::Heading(84));
 
-    Kit::AddIcon(panel, "Clock", {-92, -30}, 72, Kit::Icon("clock"));
-    window.RefillText = AddLabel(panel, "Timer", {.position = {72, -30}, .size = {220, 90}}, "",
-                                 Kit::Body(32, Anchor::kLeft));
+    // The clock and its two lines make one block in the middle, whatever the time takes.
+    GameObject& countdown = AddBox(panel, "Countdown", {.position = {0, -30}, .size = {520, 90}});
+    countdown.Add<HorizontalLayoutGroup>(LayoutOptions{.spacing = 20});
+    Kit::AddIcon(countdown, "Clock", {0, 0}, 72, Kit::Icon("clock"));
+    window.RefillText = AddLabel(countdown, "Timer", {.size = {0, 90}}, "", Kit::Body(32));
+    window.RefillText->fit = TextFit::ResizeWidth;
 
     GameObject& refill =
         Kit::AddOfferRow(panel, {0, -168}, Kit::Icon("heart_pile"), "Refill", "Up to 5 lives");

@@ -36,6 +36,9 @@ void BuildTutorialHand(GameObject& object) {
     hand.Top = AddTappingHand(object, "Top", 165);
     hand.Bottom = AddTappingHand(object, "Bottom", 25);
     hand.Center = AddTappingHand(object, "Center", 35);
+    // The finger, the knuckles with the thumb, and the heel of the hand with the cuff, in the drawing.
+    hand.Shape = {
+        {{0.29f, 0.62f}, {0.51f, 0.98f}}, {{0.12f, 0.34f}, {0.89f, 0.62f}}, {{0.31f, 0.02f}, {0.89f, 0.34f}}};
 }
 
 /// Shows the player's touches in a screen recording.
@@ -67,7 +70,7 @@ Canvas& AddCoinsOverlay(GameObject& root) {
     // It has no close animation, so that it is ready for the next window at once.
     auto& window = canvas.Add<CoinsOverlayCanvas>();
     window.PlayOpenCloseSounds = false;
-    window.CoinsText = Kit::AddCounter(canvas, "Coins", Kit::kCoinCounterBox, Kit::Icon("coin"));
+    window.CoinsText = Kit::AddCounter(canvas, "Coins", Kit::kWindowCoinsBox, Kit::Icon("coin"));
     return canvas.Get<Canvas>();
 }
 

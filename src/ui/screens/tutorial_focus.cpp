@@ -105,6 +105,7 @@ Task<> BaseUISystem::StartHandGesture(Ref<GameObject> parent, Ref<RectTransform>
     hand.localScale = {point.x > kMirrorHandBeyondX ? -1 : 1, 1};
     const bool leans = orient == TutorialHandOriendtation::Bottom && point.y < kLeanHandBelowY;
     hand.localRotation = leans ? kHandLean * hand.localScale.x : 0;
+    tutorialHand_->MoveOffTexts(*parent, *rt);
     co_await FadeHand(true);
 }
 

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/core/math.h"
 #include "engine/scene/game_object.h"
 
 class Image;
+class RectTransform;
 
 /// Which point of its target the hand touches.
 enum class TutorialHandOriendtation { Center, Bottom, Top };
@@ -14,11 +18,18 @@ public:
     Ref<GameObject> Top;
     Ref<GameObject> Bottom;
     Ref<GameObject> Center;
+    /// Where a picture is drawn, as boxes in fractions of its rectangle, so that the hand can be kept off the
+    /// texts around its target. Empty for the whole rectangle.
+    std::vector<Rect> Shape;
 
     /// Shows the picture for that placement alone.
     void SetData(TutorialHandOriendtation orient);
     /// The picture shown, or null.
     Image* ActiveImage() const;
+    /// Where the picture covers a text under `root`, other than those of `target`, moves the hand to the
+    /// nearest pose that covers none and stays on the screen: further along the target's edge, turned about
+    /// the fingertip, mirrored, or reaching over to the opposite edge. Where there is none, it stays.
+    void MoveOffTexts(const GameObject& root, const RectTransform& target);
 
     void Awake() override;
 };
