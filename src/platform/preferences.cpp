@@ -1,6 +1,7 @@
 #include "platform/preferences.h"
 
 #include <chrono>
+#include <cmath>
 #include <exception>
 #include <future>
 
@@ -56,8 +57,14 @@ void FinishBackgroundWrite() {
 namespace Preferences {
 
 int GetInt(const std::string& key, int fallback) {
-    const int* value = Find<int>(key);
-    return value ? *value : fallback;
+    if (const int* value = Find<int>(key)) return *value;
+    // Other JSON tools write 3 as 3.0. Both bounds are exact floats.
+    const float* number = Find<float>(key);
+    constexpr float kIntLimit = 2147483648.0f;
+    if (number && std::trunc(*number) == *number && *number >= -kIntLimit && *number < kIntLimit) {
+        return static_cast<int>(*number);
+    }
+    return fallback;
 }
 
 float GetFloat(const std::string& key, float fallback) {

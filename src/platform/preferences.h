@@ -8,7 +8,7 @@
 namespace Preferences {
 
 /// A getter gives `fallback` when the key is missing or holds another kind.
-/// A whole number also reads as a float.
+/// A whole number also reads as a float, and a float that is a whole number as a whole number.
 int GetInt(const std::string& key, int fallback = 0);
 float GetFloat(const std::string& key, float fallback = 0);
 std::string GetString(const std::string& key, const std::string& fallback = "");

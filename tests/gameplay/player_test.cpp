@@ -1,12 +1,14 @@
 #include <vector>
 
 #include "driver/actions.h"
+#include "engine/canvas/image.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "gameplay/items/magnetic_item.h"
 #include "gameplay/player/swipe_recogniser.h"
 #include "screens/meta/game_powerups_system.h"
 #include "support/level_test.h"
+#include "ui/ui_test.h"
 
 namespace {
 
@@ -28,6 +30,24 @@ constexpr char kRing[] =
     "p,f,f,f,f,f\n"
     "f, , , , ,f\n"
     "f,f,f,f,f,f\n";
+
+/// An open window whose button closes it: a dialog over a shade across the screen, or a bar along its foot.
+VWindow& OpenWindow(bool shaded) {
+    const auto build = [shaded](GameObject& object) {
+        object.Add<Canvas>(10000);
+        auto& window = object.Add<VWindow>();
+        if (shaded) AddStretched(object, "Shade").Add<Image>(Colors::kBlack.WithAlpha(0.5f));
+        Button& close = AddBox(object, "CloseBtn", {.position = {0, -500}}).Add<Button>();
+        close.onClick.Subscribe(window, [&window] { window.Close(); });
+    };
+    VWindow& window = Scene::Build(shaded ? "Dialog" : "Bar", nullptr, build).Get<VWindow>();
+    RunFrames(2);
+    return window;
+}
+
+Vec2 CloseButtonOf(const VWindow& window) {
+    return Canvas::WorldToScreen(ButtonOf(window).GetObject().Position());
+}
 
 TEST_F(PlayerTest, KeysSwipesAndMouseFlicksDashToTheNextWall) {
     Play(kRing);
@@ -79,6 +99,58 @@ TEST_F(PlayerTest, DoesNotMoveWhilePaused) {
     EXPECT_EQ(Player().currCell(), Cell(0, 0));
     TheGame().ResumeGameplay();
     Dash(Key::Right);
+    EXPECT_EQ(Player().currCell(), Cell(5, 0));
+}
+
+TEST_F(PlayerTest, AWindowOverTheLevelDropsItsKeysAndABarBesideItDoesNot) {
+    Play(kRing);
+    VWindow& bar = OpenWindow(false);
+    Dash(Key::Right);
+    EXPECT_EQ(Player().currCell(), Cell(5, 0));
+    bar.Close();
+
+    VWindow& dialog = OpenWindow(true);
+    Dash(Key::Down);
+    EXPECT_EQ(Player().currCell(), Cell(5, 0));
+
+    // One key is held as the window closes, and the other goes down with the click that closes it.
+    Input::SendKey(Key::Left, true);
+    Input::SendMouseButton(true, CloseButtonOf(dialog));
+    RunFrames(2);
+    Input::SendMouseButton(false, CloseButtonOf(dialog));
+    Input::SendKey(Key::Down, true);
+    RunSeconds(0.5);
+    EXPECT_FALSE(dialog.GetObject().ActiveSelf());
+    Input::SendKey(Key::Left, false);
+    Input::SendKey(Key::Down, false);
+    RunSeconds(0.5);
+    EXPECT_EQ(Player().currCell(), Cell(5, 0));
+
+    Dash(Key::Down);
+    EXPECT_EQ(Player().currCell(), Cell(5, -2));
+}
+
+TEST_F(PlayerTest, AFingerThatCameDownOnAWindowNeverSwipes) {
+    Play(kRing);
+    VWindow& dialog = OpenWindow(true);
+    Actions::Swipe(kRight);
+    RunSeconds(0.5);
+    EXPECT_EQ(Player().currCell(), Cell(0, 0));
+
+    const Vec2 centre = Screen::kRect.Centre();
+    Input::SendTouch(0, TouchPhase::Began, centre);
+    RunFrames(1);
+    dialog.Close();
+    for (int frame = 1; frame <= 12; ++frame) {
+        Input::SendTouch(0, TouchPhase::Held, centre + Vec2(30 * frame, 0));
+        RunFrames(1);
+    }
+    Input::SendTouch(0, TouchPhase::Ended, centre + Vec2(360, 0));
+    RunSeconds(0.5);
+    EXPECT_EQ(Player().currCell(), Cell(0, 0));
+
+    Actions::Swipe(kRight);
+    RunSeconds(0.5);
     EXPECT_EQ(Player().currCell(), Cell(5, 0));
 }
 

@@ -1,6 +1,9 @@
 #include "platform/preferences.h"
 
+#include <fmt/format.h>
+
 #include "disk_calls.h"
+#include "engine/core/log.h"
 #include "engine/engine.h"
 #include "platform/files.h"
 #include "support/app_test.h"
@@ -20,6 +23,8 @@ TEST_F(PreferencesTest, KeepsEachKindOverARestart) {
     Preferences::SetInt("int", -7);
     Preferences::SetFloat("float", 0.1f);
     Preferences::SetFloat("whole float", 2);
+    Preferences::SetFloat("half", 3.5f);
+    Preferences::SetFloat("too large", 3e9f);
     Preferences::SetString("text", "h\xc3\xa9llo");
     Preferences::Flush();
     Preferences::Open(file);
@@ -28,7 +33,10 @@ TEST_F(PreferencesTest, KeepsEachKindOverARestart) {
     EXPECT_EQ(Preferences::GetInt("int"), -7);
     EXPECT_EQ(Preferences::GetFloat("float"), 0.1f);
     EXPECT_EQ(Preferences::GetString("text"), "h\xc3\xa9llo");
-    EXPECT_EQ(Preferences::GetInt("whole float", 9), 9);
+    EXPECT_EQ(Preferences::GetInt("whole float", 9), 2);
+    EXPECT_EQ(Preferences::GetInt("half", 9), 9);
+    EXPECT_EQ(Preferences::GetInt("too large", 9), 9);
+    EXPECT_EQ(Preferences::GetFloat("whole float"), 2);
     EXPECT_EQ(Preferences::GetString("int", "other kind"), "other kind");
 }
 
@@ -59,6 +67,31 @@ TEST_F(PreferencesTest, ADamagedFileIsKeptAsideAndItsLastGoodCopyUsed) {
     }
     EXPECT_EQ(Files::Read(file.string() + ".damaged"), "{\"coins\": 4");
     EXPECT_EQ(Files::Read(file.string() + ".damaged3"), "");
+}
+
+TEST_F(PreferencesTest, AValueOfAnotherKindDamagesTheFileAndTheLastGoodCopyIsUsed) {
+    Preferences::SetInt("game.coins", 4956);
+    Preferences::Flush();
+    std::vector<std::string> log;
+    Log::OnMessage().Subscribe(*this, [&log](Log::Level, const std::string& line) { log.push_back(line); });
+    int damagedFiles = 0;
+    for (const char* odd : {"[5]", R"({"coins": 5})", "null", "true"}) {
+        SCOPED_TRACE(odd);
+        log.clear();
+        const std::string damage = fmt::format(R"({{"game.coins": {}, "level": 7}})", odd);
+        Files::WriteAtomically(file, damage);
+        Preferences::Open(file);
+        EXPECT_EQ(Preferences::GetInt("game.coins"), 4956);
+        EXPECT_NE(Preferences::GetInt("level"), 7);
+        EXPECT_EQ(log.size(), 1);
+
+        Preferences::SetInt("level", 3);
+        Preferences::Flush();
+        EXPECT_EQ(OnDisk()["game.coins"], 4956);
+        EXPECT_EQ(Json::parse(Files::Read(file.string() + ".bak").value()).value("game.coins", 0), 4956);
+        const std::string keptAs = ++damagedFiles == 1 ? ".damaged" : fmt::format(".damaged{}", damagedFiles);
+        EXPECT_EQ(Files::Read(file.string() + keptAs), damage);
+    }
 }
 
 TEST_F(PreferencesTest, SavesAndRestoresReachTheDiskWithTheirFolder) {

@@ -69,6 +69,17 @@ TEST_F(Tutorial, ANewInstallIsLedThroughIt) {
     Finish("until PrivacyNoticeCanvas \n wait 0.5 \n click CloseBtn \n" + kWhole);
 }
 
+TEST_F(Tutorial, AKeyPressedUnderThePrivacyNoticeIsDroppedAndOneAfterItDashes) {
+    config = {{"privacy_system", true}, {"privacy_notice_for_all", true}};
+    const Launch run = Play({"until PrivacyNoticeCanvas \n wait 0.5 \n dump \n key Up \n wait 1",
+                             "click CloseBtn \n wait 1 \n dump \n key Up \n until LevelWonCanvas"});
+    const Dump& underNotice = run.dumps[0];
+    const Dump& afterIt = run.dumps[1];
+    EXPECT_THAT(afterIt.windows, Not(Contains("PrivacyNoticeCanvas")));
+    EXPECT_EQ(afterIt.player.y, underNotice.player.y);
+    EXPECT_THAT(afterIt.labels, Contains("Arrow keys"));
+}
+
 TEST_F(Tutorial, ThePlayButtonServesAsWellAsTheMapsAndLeavesNoHandBehind) {
     SetPrefs({{"game.game.max_unlocked_level_num", 1}});
     const Launch run =

@@ -2,6 +2,7 @@
 
 #include "gameplay/player/player_controller.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -16,6 +17,7 @@
 #include "gameplay/themes/theme_so.h"
 #include "services/audio/audio_system.h"
 #include "ui/devpanel/admin_canvas.h"
+#include "ui/windows/v_window.h"
 
 void PlayerController::AfterAwake(const Object& owner, std::function<void()> action) {
     if (instance_) action();
@@ -94,11 +96,16 @@ void PlayerController::Update() {
 
 void PlayerController::ReadSwipe() {
     const auto& fingers = Input::Fingers();
+    if (fingers.empty()) return Swipe.Release();
+    const Finger& finger = fingers.front();
+    // A finger that has been on a window stays off the level until it lifts.
+    if (finger.phase == TouchPhase::Began) fingerOnWindow_ = false;
+    fingerOnWindow_ = fingerOnWindow_ || VWindow::AnyHoldsTheScreen();
     // A drag on the developer panel scrolls it.
-    if (fingers.empty() || AdminCanvas::instance().IsMainPanelActive()) return Swipe.Release();
+    if (fingerOnWindow_ || AdminCanvas::instance().IsMainPanelActive()) return Swipe.Release();
 
-    const FrameDragData frame{fingers.front().position, Time::Now()};
-    const bool lifts = fingers.front().phase == TouchPhase::Ended;
+    const FrameDragData frame{finger.position, Time::Now()};
+    const bool lifts = finger.phase == TouchPhase::Ended;
     const auto dir =
         lifts ? Swipe.Lift(frame, Input::kScalingFactor) : Swipe.Track(frame, Input::kScalingFactor);
     if (dir) Move(*dir, false);
@@ -109,6 +116,9 @@ void PlayerController::ReadKeys() {
                                                                   {Key::Down, Direction::kDown},
                                                                   {Key::Left, Direction::kLeft},
                                                                   {Key::Right, Direction::kRight}}};
+    const auto pressed = [](const auto& arrow) { return Input::GetKeyDown(arrow.first); };
+    // Dropped, not kept for later: a key held as the window closes has no new press to give.
+    if (std::ranges::none_of(kArrows, pressed) || VWindow::AnyHoldsTheScreen()) return;
     for (const auto& [key, dir] : kArrows) {
         if (Input::GetKeyDown(key)) Move(dir, false);
     }

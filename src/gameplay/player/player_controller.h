@@ -158,6 +158,8 @@ private:
     static inline Event<> onAwake_;
 
     bool isAlive_ = false;
+    /// The first finger on the screen has been down on a window.
+    bool fingerOnWindow_ = false;
     Vec2 lastIdlePos_{0, 0};
     Cell lastIdleCharMoveDir_ = Direction::kRight;
     Cell lastIdleCharLookDir_ = Direction::kUp;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <system_error>
@@ -28,6 +29,11 @@ std::optional<PreferenceValue> FromJson(const Json& value) {
     }
     if (value.is_number_integer()) return NumberText::ParseInt(value.dump());
     return std::nullopt;
+}
+
+/// The file holds numbers and texts alone; anything else there was never written by a preference.
+bool IsPreferenceKind(const Json& value) {
+    return value.is_number() || value.is_string();
 }
 
 Json ToJson(const PreferenceValue& value) {
@@ -61,6 +67,7 @@ namespace PreferencesFile {
 std::optional<PreferenceMap> Parse(std::string_view text) {
     const std::optional<Json> document = TryParseJsonText(text);
     if (!document || !document->is_object()) return std::nullopt;
+    if (!std::all_of(document->begin(), document->end(), IsPreferenceKind)) return std::nullopt;
     PreferenceMap values;
     for (const auto& [key, entry] : document->items()) {
         if (auto value = FromJson(entry)) {
@@ -74,7 +81,11 @@ std::optional<PreferenceMap> Parse(std::string_view text) {
 
 std::string Format(const PreferenceMap& values) {
     Json document = Json::object();
-    for (const auto& [key, value] : values) document[key] = ToJson(value);
+    for (const auto& [key, value] : values) {
+        // JSON would have a null for it, and so no longer be a file of preferences.
+        if (const float* number = std::get_if<float>(&value); number && !std::isfinite(*number)) continue;
+        document[key] = ToJson(value);
+    }
     return document.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 

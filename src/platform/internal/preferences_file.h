@@ -13,8 +13,10 @@ using PreferenceMap = std::map<std::string, PreferenceValue>;
 /// The preferences on disk: one flat JSON object, with a second copy beside it to recover from.
 namespace PreferencesFile {
 
-/// Nothing when the text is no JSON object. One unusable entry is no reason to throw away the others.
+/// Nothing when the text is no JSON object of numbers and texts. A number that no preference can hold is
+/// no reason to throw away the others.
 std::optional<PreferenceMap> Parse(std::string_view text);
+/// Leaves out the floats that JSON has no number for.
 std::string Format(const PreferenceMap& values);
 
 /// Empty when the file is missing. A damaged file is renamed, and restored from its copy when that is sound.

@@ -1,11 +1,15 @@
 #include "ui/windows/v_window.h"
 
+#include <cstdint>
 #include <exception>
 #include <utility>
 
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/canvas_query.h"
 #include "engine/canvas/toggle.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/render/screen.h"
 #include "services/audio/audio_system.h"
 #include "services/lifecycle/game_central.h"
 #include "ui/windows/window_animation.h"
@@ -16,6 +20,14 @@ std::vector<Ref<VWindow>> VWindow::ActiveWindows;
 namespace {
 
 using Promise = std::optional<CompletionSource<>>;
+
+/// The frame in which the window that held the screen began to close.
+std::int64_t screenLetGoInFrame = -1;
+
+const VWindow* WindowInTheMiddle() {
+    const GameObject* hit = CanvasQuery::HitTest(Screen::kRect.Centre());
+    return hit ? hit->FindInParents<VWindow>() : nullptr;
+}
 
 /// Empties the slot. A promise is always taken before it is completed, since its waiters may ask for the
 /// next.
@@ -33,6 +45,12 @@ Task<> Await(Promise& promise) {
 }
 
 }  // namespace
+
+bool VWindow::AnyHoldsTheScreen() {
+    if (screenLetGoInFrame == Time::FrameCount()) return true;
+    const VWindow* window = WindowInTheMiddle();
+    return window && !window->leaving_;
+}
 
 void VWindow::Close(bool actionDone) {
     CloseAwait(actionDone).Forget();
@@ -172,6 +190,8 @@ Promise VWindow::Hide() {
 }
 
 void VWindow::SetLeaving(bool leaving) {
+    // A window without a close animation is gone from the screen before the frame's keys are read.
+    if (leaving && !leaving_ && WindowInTheMiddle() == this) screenLetGoInFrame = Time::FrameCount();
     leaving_ = leaving;
     if (Canvas* canvas = GetObject().TryGet<Canvas>()) canvas->interactable = !leaving;
 }

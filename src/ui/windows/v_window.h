@@ -22,6 +22,10 @@ class VWindow : public Component {
 public:
     /// The windows whose objects are active, in order of activation.
     static std::vector<Ref<VWindow>> ActiveWindows;
+    /// Whether a window stops the pointer in the middle of the screen, where the level is played; the level
+    /// then takes neither swipes nor keys. A window holds it until the frame after its close begins, so that
+    /// a key pressed with the closing click is dropped too.
+    static bool AnyHoldsTheScreen();
 
     bool PlayOpenCloseSounds = true;
     /// Whether the player chose the rewarded video in this showing.
