@@ -75,7 +75,7 @@ TEST_F(PreferencesTest, AValueOfAnotherKindDamagesTheFileAndTheLastGoodCopyIsUse
     std::vector<std::string> log;
     Log::OnMessage().Subscribe(*this, [&log](Log::Level, const std::string& line) { log.push_back(line); });
     int damagedFiles = 0;
-    for (const char* odd : {"[5]", R"({"coins": 5})", "null", "true"}) {
+    for (const char* odd : {"[5]", R"({"coins": 5})", "true"}) {
         SCOPED_TRACE(odd);
         log.clear();
         const std::string damage = fmt::format(R"({{"game.coins": {}, "level": 7}})", odd);
@@ -92,6 +92,15 @@ TEST_F(PreferencesTest, AValueOfAnotherKindDamagesTheFileAndTheLastGoodCopyIsUse
         const std::string keptAs = ++damagedFiles == 1 ? ".damaged" : fmt::format(".damaged{}", damagedFiles);
         EXPECT_EQ(Files::Read(file.string() + keptAs), damage);
     }
+
+    // Earlier versions wrote a float that was not finite as a null, which is no damage.
+    log.clear();
+    Files::WriteAtomically(file, R"({"game.coins": 4956, "game.play_time": null})");
+    Preferences::Open(file);
+    EXPECT_EQ(Preferences::GetInt("game.coins"), 4956);
+    EXPECT_EQ(Preferences::GetFloat("game.play_time", -1), -1);
+    EXPECT_THAT(log, testing::ElementsAre(testing::HasSubstr("Ignoring the preference \"game.play_time\"")));
+    EXPECT_EQ(Files::Read(file.string() + fmt::format(".damaged{}", damagedFiles + 1)), std::nullopt);
 }
 
 TEST_F(PreferencesTest, SavesAndRestoresReachTheDiskWithTheirFolder) {

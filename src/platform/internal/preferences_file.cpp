@@ -31,9 +31,10 @@ std::optional<PreferenceValue> FromJson(const Json& value) {
     return std::nullopt;
 }
 
-/// The file holds numbers and texts alone; anything else there was never written by a preference.
+/// The file holds numbers and texts alone; anything else there was never written by a preference. A null is
+/// what earlier versions wrote for a float that was not finite: it reads as missing.
 bool IsPreferenceKind(const Json& value) {
-    return value.is_number() || value.is_string();
+    return value.is_number() || value.is_string() || value.is_null();
 }
 
 Json ToJson(const PreferenceValue& value) {
