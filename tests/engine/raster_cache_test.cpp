@@ -1,4 +1,6 @@
 #include <fmt/format.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -126,6 +128,25 @@ TEST_F(RasterCacheTest, ADamagedOrDeletedRasterIsMadeAgain) {
         ASSERT_EQ(Kept().size(), 1) << "damage " << damage;
         EXPECT_EQ(fs::file_size(Kept().front()), size) << "damage " << damage;
     }
+}
+
+TEST_F(RasterCacheTest, AFifoInARastersPlaceIsPassedOverWithoutWaiting) {
+    WriteDrawing("ff0000");
+    const ImageData made = Uploaded();
+    ASSERT_EQ(Kept().size(), 1);
+    const fs::path file = Kept().front();
+    fs::remove(file);
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+    // The worker thread is made anew in a child that runs the test from its start.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // Opening a FIFO waits for a writer for ever; the alarm ends such a wait.
+    EXPECT_EXIT(
+        {
+            alarm(10);
+            const bool isMadeAgain = Uploaded().pixels == made.pixels;
+            std::_Exit(isMadeAgain && fs::is_regular_file(file) ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "raster .* is not a regular file and is passed over");
 }
 
 TEST_F(RasterCacheTest, AChangedDrawingOrSizeIsRasterisedAnew) {

@@ -1,3 +1,8 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "config/level_map/level_map_manager.h"
 #include "driver/actions.h"
 #include "engine/canvas/canvas_query.h"
@@ -90,6 +95,21 @@ TEST_F(LevelSource, ADamagedCachedCopyGivesWayToTheBuiltInOne) {
     folder.Write("data/files/levels_main.json", "damaged");
     Play(kShort);
     EXPECT_EQ(TheGame().NumLevels(), 1);
+}
+
+TEST_F(LevelSource, ACachedCopyThatIsNotAFileGivesWayToTheBuiltInOneAtOnce) {
+    std::filesystem::create_directories(options.dataDir / "files");
+    ASSERT_EQ(mkfifo((options.dataDir / "files/levels_main.json").c_str(), 0600), 0);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // Opening a FIFO waits for a writer for ever; the alarm ends such a wait.
+    EXPECT_EXIT(
+        {
+            alarm(60);
+            Play(kShort);
+            std::_Exit(TheGame().NumLevels() == 1 ? 0 : 1);
+        },
+        testing::ExitedWithCode(0),
+        "The sheet 'main' is unreadable: .*levels_main.json, which is not a regular file");
 }
 
 TEST_F(LevelSource, MissingLocalLevelsAreReported) {

@@ -1,13 +1,16 @@
 #include "engine/render/raster_cache.h"
 
 #include <SDL_image.h>
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <bit>
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <fstream>
@@ -61,6 +64,7 @@ struct Ahead {
 
 fs::path folder;
 std::atomic<bool> reportedDamage = false;
+std::atomic<bool> reportedNotAFile = false;
 std::atomic<bool> reportedWriteFailure = false;
 std::atomic<std::uint64_t> partsStarted = 0;
 
@@ -95,6 +99,36 @@ std::uint64_t Checksum(const ImageData& image) {
     return Fnv1a(Fnv1a(0, lanes.data(), sizeof(lanes)), data + at, bytes - at);
 }
 
+/// Closes its descriptor with the scope; a negative one stands for a failed open.
+class OpenFile {
+public:
+    explicit OpenFile(int fd) : fd_(fd) {}
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    ~OpenFile() {
+        if (fd_ >= 0) close(fd_);
+    }
+
+    bool IsOpen() const { return fd_ >= 0; }
+    int Get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+/// False at an error or at the end of the file, before all those bytes came.
+bool ReadAll(const OpenFile& file, void* into, std::size_t size) {
+    auto* at = static_cast<char*>(into);
+    while (size > 0) {
+        const ssize_t count = read(file.Get(), at, size);
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) return false;
+        at += count;
+        size -= static_cast<std::size_t>(count);
+    }
+    return true;
+}
+
 fs::path PathOf(const fs::path& root, std::uint64_t fingerprint) {
     return root / fmt::format("{:016x}{}", fingerprint, kExtension);
 }
@@ -104,6 +138,13 @@ void ReportDamage(const fs::path& path) {
     fs::remove(path, ignored);
     if (!reportedDamage.exchange(true))
         Log::Warning(fmt::format("The cached raster {} was damaged; it is made again", path.string()));
+}
+
+/// Once a run; such an entry, a FIFO or a device, is neither read nor deleted.
+void ReportNotAFile(const fs::path& path) {
+    if (!reportedNotAFile.exchange(true))
+        Log::Warning(
+            fmt::format("The cached raster {} is not a regular file and is passed over", path.string()));
 }
 
 void ReportWriteFailure(const fs::path& root, std::error_code error) {
@@ -197,13 +238,19 @@ void Hold(std::uint64_t fingerprint, ImageData image) {
 /// Any thread.
 std::optional<ImageData> Read(const fs::path& root, std::uint64_t fingerprint, Cell size) {
     const fs::path path = PathOf(root, fingerprint);
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
+    // Without O_NONBLOCK, opening a FIFO waits for a writer, and a signal does not end that wait.
+    const OpenFile file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!file.IsOpen()) return std::nullopt;
+    struct stat status{};
+    if (fstat(file.Get(), &status) != 0) return std::nullopt;
+    if (!S_ISREG(status.st_mode)) {
+        ReportNotAFile(path);
+        return std::nullopt;
+    }
 
     Header header;
-    file.read(reinterpret_cast<char*>(&header), sizeof(header));
     const Header expected{.fingerprint = fingerprint, .width = size.x, .height = size.y};
-    if (file.gcount() != sizeof(header) ||
+    if (!ReadAll(file, &header, sizeof(header)) ||
         std::tie(header.magic, header.version, header.fingerprint, header.width, header.height) !=
             std::tie(expected.magic, expected.version, expected.fingerprint, expected.width,
                      expected.height)) {
@@ -211,10 +258,9 @@ std::optional<ImageData> Read(const fs::path& root, std::uint64_t fingerprint, C
         return std::nullopt;
     }
     ImageData image(size.x, size.y);
-    const auto bytes = static_cast<std::streamsize>(image.pixels.size() * sizeof(Pixel));
-    file.read(reinterpret_cast<char*>(image.pixels.data()), bytes);
-    if (file.gcount() != bytes || file.peek() != std::ifstream::traits_type::eof() ||
-        Checksum(image) != header.checksum) {
+    char beyond = 0;
+    if (!ReadAll(file, image.pixels.data(), image.pixels.size() * sizeof(Pixel)) ||
+        read(file.Get(), &beyond, 1) != 0 || Checksum(image) != header.checksum) {
         ReportDamage(path);
         return std::nullopt;
     }
@@ -229,6 +275,7 @@ std::optional<ImageData> Read(const fs::path& root, std::uint64_t fingerprint, C
 void SetFolder(const std::filesystem::path& newFolder, std::int64_t budgetBytes) {
     folder = newFolder;
     reportedDamage = false;
+    reportedNotAFile = false;
     reportedWriteFailure = false;
     if (!folder.empty()) Worker::Submit([root = folder, budgetBytes] { Prune(root, budgetBytes); });
 }
