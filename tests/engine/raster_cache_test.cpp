@@ -149,6 +149,23 @@ TEST_F(RasterCacheTest, AFifoInARastersPlaceIsPassedOverWithoutWaiting) {
         testing::ExitedWithCode(0), "raster .* is not a regular file and is passed over");
 }
 
+TEST_F(RasterCacheTest, AWriteThatFailsIsToldWithTheSystemsReason) {
+    // The worker's log reaches only the console, which a child gives to the test.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            // The next files being written lead to a device that is always full.
+            fs::create_directories(Folder());
+            for (int part = 0; part < 4; ++part)
+                fs::create_symlink("/dev/full",
+                                   Folder() / fmt::format("{:016x}.{}.{}.part", 1, getpid(), part));
+            RasterCache::Keep(1, ImageData(8, 8, kRed));
+            Worker::WaitUntilIdle();
+            std::_Exit(fs::exists(Folder() / "0000000000000001.raster") ? 1 : 0);
+        },
+        testing::ExitedWithCode(0), "Rasters cannot be kept in .*rasters \\(No space left on device\\)");
+}
+
 TEST_F(RasterCacheTest, AChangedDrawingOrSizeIsRasterisedAnew) {
     WriteDrawing("ff0000");
     const ImageData red = Uploaded();

@@ -13,7 +13,6 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
-#include <fstream>
 #include <mutex>
 #include <system_error>
 #include <tuple>
@@ -111,10 +110,16 @@ public:
 
     bool IsOpen() const { return fd_ >= 0; }
     int Get() const { return fd_; }
+    /// False, with `errno` set, when the last bytes could not be written.
+    bool Close() { return close(std::exchange(fd_, -1)) == 0; }
 
 private:
     int fd_;
 };
+
+std::error_code LastError() {
+    return {errno, std::generic_category()};
+}
 
 /// False at an error or at the end of the file, before all those bytes came.
 bool ReadAll(const OpenFile& file, void* into, std::size_t size) {
@@ -123,6 +128,19 @@ bool ReadAll(const OpenFile& file, void* into, std::size_t size) {
         const ssize_t count = read(file.Get(), at, size);
         if (count < 0 && errno == EINTR) continue;
         if (count <= 0) return false;
+        at += count;
+        size -= static_cast<std::size_t>(count);
+    }
+    return true;
+}
+
+/// False, with `errno` set, when the system refused some of the bytes.
+bool WriteAll(const OpenFile& file, const void* bytes, std::size_t size) {
+    const auto* at = static_cast<const char*>(bytes);
+    while (size > 0) {
+        const ssize_t count = write(file.Get(), at, size);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) return false;
         at += count;
         size -= static_cast<std::size_t>(count);
     }
@@ -164,13 +182,12 @@ void Write(const fs::path& root, std::uint64_t fingerprint, const ImageData& ima
                         .width = image.width,
                         .height = image.height,
                         .checksum = Checksum(image)};
-    {
-        std::ofstream file(part, std::ios::binary | std::ios::trunc);
-        file.write(reinterpret_cast<const char*>(&header), sizeof(header));
-        file.write(reinterpret_cast<const char*>(image.pixels.data()),
-                   static_cast<std::streamsize>(image.pixels.size() * sizeof(Pixel)));
-        if (!file.flush()) error = std::make_error_code(std::errc::io_error);
-    }
+    OpenFile file(open(part.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    if (!file.IsOpen()) return ReportWriteFailure(root, LastError());
+    // The failing call's own reason, so that a full disk or a locked folder is named as such.
+    if (!WriteAll(file, &header, sizeof(header)) ||
+        !WriteAll(file, image.pixels.data(), image.pixels.size() * sizeof(Pixel)) || !file.Close())
+        error = LastError();
     if (!error) fs::rename(part, PathOf(root, fingerprint), error);
     if (!error) return;
     std::error_code ignored;
