@@ -12,6 +12,7 @@
 #include "platform/preferences.h"
 #include "support/level_test.h"
 #include "support/loopback_server.h"
+#include "ui/screens/base_ui_system.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ using testing::ElementsAre;
 
 constexpr char kShort[] = "L\n,p,f,f\n,g";
 constexpr char kLong[] = "L\n,p,f,f,f,f\n,g\nL\n,p,g";
+constexpr char kRemoteOnly[] = "Level are remote only and no internet connection";
 
 class LevelSource : public LevelTest {
 protected:
@@ -69,10 +71,41 @@ TEST_F(LevelSource, PlayStartsOnceAFetchSucceedsAfterHavingNoConnection) {
     Serve("", 500);
     StartWithoutWindows({{"levels_source", "easy"}, {"remote_levels", true}});
     RunSeconds(1);
-    EXPECT_THAT(TakeLoggedExceptions(), ElementsAre("Level are remote only and no internet connection"));
+    EXPECT_THAT(TakeLoggedExceptions(), ElementsAre(kRemoteOnly));
+    EXPECT_TRUE(CanvasQuery::Find(kRemoteOnly));
+    Actions::Click("OkBtn");
+    RunFrames(1);
+    EXPECT_FALSE(Engine::IsQuitting());
+    EXPECT_TRUE(BaseUISystem::Instance().IsBusy());
     LaunchSettings::Set("offline", false);
     Serve(kShort);
     EXPECT_TRUE(AwaitPlayer());
+    EXPECT_FALSE(BaseUISystem::Instance().IsBusy());
+}
+
+TEST_F(LevelSource, TheGameShowsThatItWaitsForASheetThatIsSlowToCome) {
+    Serve("", 500);
+    StartWithoutWindows({{"levels_source", "remote_easy"}});
+    RunSeconds(3);
+    EXPECT_FALSE(TheGame().currLevelRootGO);
+    EXPECT_TRUE(BaseUISystem::Instance().IsBusy());
+    EXPECT_FALSE(CanvasQuery::Find("NativeAlert"));
+    Serve(kShort);
+    EXPECT_TRUE(AwaitPlayer());
+    EXPECT_FALSE(BaseUISystem::Instance().IsBusy());
+}
+
+TEST_F(LevelSource, RemoteLevelsWithoutAHostAreToldInAnAlertThatLetsThePlayerQuit) {
+    LaunchSettings::Set("spreadsheet_host", "");
+    StartWithoutWindows({{"levels_source", "remote_easy"}});
+    RunSeconds(3);
+    EXPECT_THAT(TakeLoggedExceptions(), ElementsAre(kRemoteOnly));
+    EXPECT_TRUE(CanvasQuery::Find(kRemoteOnly));
+    EXPECT_FALSE(BaseUISystem::Instance().IsBusy());
+
+    Actions::Click("OkBtn");
+    RunFrames(1);
+    EXPECT_TRUE(Engine::IsQuitting());
 }
 
 TEST_F(LevelSource, ALevelBeyondTheFirstFetchedSheetIsNeverRecorded) {
