@@ -85,11 +85,17 @@ TEST_F(LevelSource, PlayStartsOnceAFetchSucceedsAfterHavingNoConnection) {
 
 TEST_F(LevelSource, TheGameShowsThatItWaitsForASheetThatIsSlowToCome) {
     Serve("", 500);
-    StartWithoutWindows({{"levels_source", "remote_easy"}});
+    StartWithoutWindows(
+        {{"levels_source", "remote_easy"}, {"privacy_system", true}, {"privacy_notice_for_all", true}});
+    Actions::Until("PrivacyNoticeCanvas");
     RunSeconds(3);
     EXPECT_FALSE(TheGame().currLevelRootGO);
     EXPECT_TRUE(BaseUISystem::Instance().IsBusy());
     EXPECT_FALSE(CanvasQuery::Find("NativeAlert"));
+    // The notice can be answered while the game waits.
+    Actions::Click("CloseBtn");
+    EXPECT_TRUE(RunUntil([] { return !CanvasQuery::Find("PrivacyNoticeCanvas"); }));
+    EXPECT_TRUE(BaseUISystem::Instance().IsBusy());
     Serve(kShort);
     EXPECT_TRUE(AwaitPlayer());
     EXPECT_FALSE(BaseUISystem::Instance().IsBusy());
