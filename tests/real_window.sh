@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Usage: real_window.sh BUILD_DIR. Plays the player's own binary in a window under Xvfb, with xdotool: a new
-# install through the privacy notice and level 1 to the lobby, and then a second start.
+# install through the privacy notice and level 1 to the lobby, and then a second start, beside which another
+# copy is refused.
 #
 # The game runs in real time on a machine that may be busy, so nothing here counts on how long a step takes:
 # each input is repeated until the game's log shows its effect.
@@ -134,7 +135,25 @@ quit_by "$build/close-window" "$window"
 saved=$(progress)
 [[ $saved =~ coins\":[1-9].*level_num\":1, ]] || fail "the win was not saved: $saved"
 
+# Another copy on the same data folder, started from the icon, has no terminal: it says why in its window, and
+# stops once that is closed.
+another_copy() {
+    "$build/quillomar" --data-dir "$work/data" 2>"$work/another" &
+    local copy=$! copy_window
+    repeat_until "the other copy's window" \
+        'copy_window=$(xdotool search --onlyvisible --name "^Quillomar$" | grep -vx "$window")' \
+        eval 'kill -0 $copy 2>/dev/null || fail "the other copy stopped without a window"'
+    sleep 1
+    kill -0 "$copy" 2>/dev/null || fail "the other copy did not wait to be read"
+    "$build/close-window" "$copy_window"
+    local code=0
+    wait "$copy" || code=$?
+    ((code == 1)) || fail "the other copy stopped with code $code"
+    grep -q "already running on the data folder" "$work/another" || fail "the other copy did not say why"
+}
+
 start_game
+another_copy
 press ShopBtn "${places[4]}"
 quit_by kill -TERM "$game"
 if grep -E 'app.first_open|privacy.show_prompt|level.load' "$log"; then fail "the second start began anew"; fi

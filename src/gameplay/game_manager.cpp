@@ -16,6 +16,7 @@
 #include "services/analytics/vantrel_analytics.h"
 #include "services/audio/audio_system.h"
 #include "services/lifecycle/game_central.h"
+#include "ui/screens/busy_marker.h"
 #include "ui/widgets/native_alert_util.h"
 
 namespace {
@@ -51,23 +52,32 @@ void GameManager::Start() {
 }
 
 Task<> GameManager::StartOfPlay() {
+    LevelGenerator& levels = LevelGenerator::Instance();
+    // Up until a sheet arrives, so that the player sees that the game waits.
+    std::optional<BusyMarker> busy;
+    if (!levels.WhenDataReady().IsDone()) busy.emplace();
     std::optional<std::string> noLevelsEver;
+    std::optional<std::string> noLevelsYet;
     try {
-        co_await LevelGenerator::Instance().WaitForLevelData();
+        co_await levels.WaitForLevelData();
     } catch (const LevelsMissingError& error) {
         Log::Exception(std::current_exception());
         noLevelsEver = error.what();
-    } catch (...) {
+    } catch (const std::exception& error) {
         Log::Exception(std::current_exception());
+        noLevelsYet = error.what();
     }
     if (noLevelsEver) {
         // Nothing can be played; the player is told why, and the only way on is out.
+        busy.reset();
         co_await NativeAlertUtil::Alert(kNoLevelsTitle, *noLevelsEver);
         Engine::Quit();
         co_return;
     }
-    // After any other failure, a later fetch may still bring the levels.
-    co_await LevelGenerator::Instance().WhenDataReady();
+    // A later fetch may still bring the levels, and then play starts whether or not the alert is still up.
+    if (noLevelsYet) NativeAlertUtil::Alert(kNoLevelsTitle, *noLevelsYet).Forget();
+    co_await levels.WhenDataReady();
+    busy.reset();
 
     if (Game::Instance().PrettyMaxUnlockedLevelNum() != 1 && V::Conf().ui_enabled) {
         UISystem::Instance().ShowVisualLevelMap().Forget();

@@ -57,7 +57,7 @@ void Open(const std::filesystem::path& root) {
     FileDescriptor folder(open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     // Any other failure means a file system without locks, which is no reason to refuse to play.
     if (flock(folder.Get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        throw std::runtime_error(fmt::format(
+        throw InUseError(fmt::format(
             "The game is already running on the data folder {}; close it or choose another with --data-dir.",
             root.string()));
     }

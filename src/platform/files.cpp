@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -29,16 +30,7 @@ bool WriteAll(const FileDescriptor& file, std::string_view bytes) {
     return true;
 }
 
-}  // namespace
-
-namespace Files {
-
-std::optional<std::string> Read(const std::filesystem::path& path) {
-    const FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!file.IsOpen()) {
-        if (errno == ENOENT) return std::nullopt;
-        ThrowErrno("Cannot read ", path);
-    }
+std::string ReadToEnd(const FileDescriptor& file, const std::filesystem::path& path) {
     std::string bytes;
     std::array<char, 16384> buffer;
     while (const ssize_t count = read(file.Get(), buffer.data(), buffer.size())) {
@@ -46,6 +38,36 @@ std::optional<std::string> Read(const std::filesystem::path& path) {
         if (count > 0) bytes.append(buffer.data(), static_cast<size_t>(count));
     }
     return bytes;
+}
+
+}  // namespace
+
+namespace Files {
+
+std::optional<std::string> Read(const std::filesystem::path& path) {
+    // Without O_NONBLOCK, opening a FIFO waits for a writer, and a signal does not end that wait.
+    const FileDescriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!file.IsOpen()) {
+        if (errno == ENOENT) return std::nullopt;
+        ThrowErrno("Cannot read ", path);
+    }
+    struct stat status{};
+    if (fstat(file.Get(), &status) != 0) ThrowErrno("Cannot read ", path);
+    // A device may never end; a folder fails its first read on its own, saying so.
+    if (!S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode)) {
+        throw std::system_error(std::make_error_code(std::errc::invalid_argument),
+                                "Cannot read " + path.string() + ", which is not a regular file");
+    }
+    return ReadToEnd(file, path);
+}
+
+std::optional<std::string> ReadNamedByUser(const std::filesystem::path& path) {
+    const FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!file.IsOpen()) {
+        if (errno == ENOENT) return std::nullopt;
+        ThrowErrno("Cannot read ", path);
+    }
+    return ReadToEnd(file, path);
 }
 
 void WriteAtomically(const std::filesystem::path& path, std::string_view bytes) {

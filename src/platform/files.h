@@ -8,8 +8,12 @@
 /// Whole-file reads and writes, usable on any thread. Failures throw `std::system_error`.
 namespace Files {
 
-/// All bytes of the file, or nothing when it does not exist.
+/// All bytes of the file, or nothing when it does not exist. Anything but a regular file, such as a FIFO or a
+/// device, throws at once.
 std::optional<std::string> Read(const std::filesystem::path& path);
+/// The same for a file that the user named, which may also be a pipe such as `<(command)`: it is read until
+/// its writer closes it.
+std::optional<std::string> ReadNamedByUser(const std::filesystem::path& path);
 
 /// Replaces the file so that a crash or a power cut leaves either the old content or the new, and the new
 /// once it has returned.

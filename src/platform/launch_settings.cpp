@@ -32,7 +32,7 @@ Json ParseObject(const std::string& text, const std::string& fileName) {
 Json ReadOverrides(const std::filesystem::path& file) {
     std::string reason = "no such file";
     try {
-        if (const auto text = Files::Read(file)) return ParseObject(*text, file.string());
+        if (const auto text = Files::ReadNamedByUser(file)) return ParseObject(*text, file.string());
     } catch (const std::system_error& error) {
         reason = error.code().message();
     }

@@ -1,4 +1,6 @@
 #include <fmt/format.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -126,6 +128,42 @@ TEST_F(RasterCacheTest, ADamagedOrDeletedRasterIsMadeAgain) {
         ASSERT_EQ(Kept().size(), 1) << "damage " << damage;
         EXPECT_EQ(fs::file_size(Kept().front()), size) << "damage " << damage;
     }
+}
+
+TEST_F(RasterCacheTest, AFifoInARastersPlaceIsPassedOverWithoutWaiting) {
+    WriteDrawing("ff0000");
+    const ImageData made = Uploaded();
+    ASSERT_EQ(Kept().size(), 1);
+    const fs::path file = Kept().front();
+    fs::remove(file);
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+    // The worker thread is made anew in a child that runs the test from its start.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // Opening a FIFO waits for a writer for ever; the alarm ends such a wait.
+    EXPECT_EXIT(
+        {
+            alarm(10);
+            const bool isMadeAgain = Uploaded().pixels == made.pixels;
+            std::_Exit(isMadeAgain && fs::is_regular_file(file) ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "raster .* is not a regular file and is passed over");
+}
+
+TEST_F(RasterCacheTest, AWriteThatFailsIsToldWithTheSystemsReason) {
+    // The worker's log reaches only the console, which a child gives to the test.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            // The next files being written lead to a device that is always full.
+            fs::create_directories(Folder());
+            for (int part = 0; part < 4; ++part)
+                fs::create_symlink("/dev/full",
+                                   Folder() / fmt::format("{:016x}.{}.{}.part", 1, getpid(), part));
+            RasterCache::Keep(1, ImageData(8, 8, kRed));
+            Worker::WaitUntilIdle();
+            std::_Exit(fs::exists(Folder() / "0000000000000001.raster") ? 1 : 0);
+        },
+        testing::ExitedWithCode(0), "Rasters cannot be kept in .*rasters \\(No space left on device\\)");
 }
 
 TEST_F(RasterCacheTest, AChangedDrawingOrSizeIsRasterisedAnew) {

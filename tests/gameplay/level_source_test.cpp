@@ -1,3 +1,8 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "config/level_map/level_map_manager.h"
 #include "driver/actions.h"
 #include "engine/canvas/canvas_query.h"
@@ -7,6 +12,7 @@
 #include "platform/preferences.h"
 #include "support/level_test.h"
 #include "support/loopback_server.h"
+#include "ui/screens/base_ui_system.h"
 
 namespace {
 
@@ -14,6 +20,7 @@ using testing::ElementsAre;
 
 constexpr char kShort[] = "L\n,p,f,f\n,g";
 constexpr char kLong[] = "L\n,p,f,f,f,f\n,g\nL\n,p,g";
+constexpr char kRemoteOnly[] = "Level are remote only and no internet connection";
 
 class LevelSource : public LevelTest {
 protected:
@@ -64,10 +71,47 @@ TEST_F(LevelSource, PlayStartsOnceAFetchSucceedsAfterHavingNoConnection) {
     Serve("", 500);
     StartWithoutWindows({{"levels_source", "easy"}, {"remote_levels", true}});
     RunSeconds(1);
-    EXPECT_THAT(TakeLoggedExceptions(), ElementsAre("Level are remote only and no internet connection"));
+    EXPECT_THAT(TakeLoggedExceptions(), ElementsAre(kRemoteOnly));
+    EXPECT_TRUE(CanvasQuery::Find(kRemoteOnly));
+    Actions::Click("OkBtn");
+    RunFrames(1);
+    EXPECT_FALSE(Engine::IsQuitting());
+    EXPECT_TRUE(BaseUISystem::Instance().IsBusy());
     LaunchSettings::Set("offline", false);
     Serve(kShort);
     EXPECT_TRUE(AwaitPlayer());
+    EXPECT_FALSE(BaseUISystem::Instance().IsBusy());
+}
+
+TEST_F(LevelSource, TheGameShowsThatItWaitsForASheetThatIsSlowToCome) {
+    Serve("", 500);
+    StartWithoutWindows(
+        {{"levels_source", "remote_easy"}, {"privacy_system", true}, {"privacy_notice_for_all", true}});
+    Actions::Until("PrivacyNoticeCanvas");
+    RunSeconds(3);
+    EXPECT_FALSE(TheGame().currLevelRootGO);
+    EXPECT_TRUE(BaseUISystem::Instance().IsBusy());
+    EXPECT_FALSE(CanvasQuery::Find("NativeAlert"));
+    // The notice can be answered while the game waits.
+    Actions::Click("CloseBtn");
+    EXPECT_TRUE(RunUntil([] { return !CanvasQuery::Find("PrivacyNoticeCanvas"); }));
+    EXPECT_TRUE(BaseUISystem::Instance().IsBusy());
+    Serve(kShort);
+    EXPECT_TRUE(AwaitPlayer());
+    EXPECT_FALSE(BaseUISystem::Instance().IsBusy());
+}
+
+TEST_F(LevelSource, RemoteLevelsWithoutAHostAreToldInAnAlertThatLetsThePlayerQuit) {
+    LaunchSettings::Set("spreadsheet_host", "");
+    StartWithoutWindows({{"levels_source", "remote_easy"}});
+    RunSeconds(3);
+    EXPECT_THAT(TakeLoggedExceptions(), ElementsAre(kRemoteOnly));
+    EXPECT_TRUE(CanvasQuery::Find(kRemoteOnly));
+    EXPECT_FALSE(BaseUISystem::Instance().IsBusy());
+
+    Actions::Click("OkBtn");
+    RunFrames(1);
+    EXPECT_TRUE(Engine::IsQuitting());
 }
 
 TEST_F(LevelSource, ALevelBeyondTheFirstFetchedSheetIsNeverRecorded) {
@@ -90,6 +134,21 @@ TEST_F(LevelSource, ADamagedCachedCopyGivesWayToTheBuiltInOne) {
     folder.Write("data/files/levels_main.json", "damaged");
     Play(kShort);
     EXPECT_EQ(TheGame().NumLevels(), 1);
+}
+
+TEST_F(LevelSource, ACachedCopyThatIsNotAFileGivesWayToTheBuiltInOneAtOnce) {
+    std::filesystem::create_directories(options.dataDir / "files");
+    ASSERT_EQ(mkfifo((options.dataDir / "files/levels_main.json").c_str(), 0600), 0);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // Opening a FIFO waits for a writer for ever; the alarm ends such a wait.
+    EXPECT_EXIT(
+        {
+            alarm(60);
+            Play(kShort);
+            std::_Exit(TheGame().NumLevels() == 1 ? 0 : 1);
+        },
+        testing::ExitedWithCode(0),
+        "The sheet 'main' is unreadable: .*levels_main.json, which is not a regular file");
 }
 
 TEST_F(LevelSource, MissingLocalLevelsAreReported) {

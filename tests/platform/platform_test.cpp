@@ -66,7 +66,7 @@ TEST_F(PlatformTest, SettingsLieOverTheBuiltInOnes) {
 TEST_F(PlatformTest, ADataFolderServesOneInstanceAtATime) {
     StartEngine();
     EXPECT_THAT([this] { DataFolder::Open(options.dataDir); },
-                ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
+                ThrowsMessage<DataFolder::InUseError>(HasSubstr("already running")));
     Quit();
     EXPECT_NO_THROW(DataFolder::Open(options.dataDir));
 }

@@ -87,7 +87,7 @@ std::string Draw(const Options& options, int number, const RawLevelData& level) 
 }
 
 int Run(Command command, Options options) {
-    const auto text = Files::Read(options.sheet);
+    const auto text = Files::ReadNamedByUser(options.sheet);
     const std::vector<RawLevelData> levels = ParseLevelsCsv(text.value_or("")).regular;
     if (levels.empty()) throw std::runtime_error("there are no levels in " + options.sheet.string());
     if (options.levels.empty()) {

@@ -26,8 +26,9 @@ enum class Layer {
     CoinOverlay,
     Popups,
     Clouds,
-    Privacy,
+    // A player waiting for the first levels can still answer the privacy notice.
     Busy,
+    Privacy,
     TouchHand,
 };
 

@@ -1,16 +1,18 @@
 #include "engine/render/raster_cache.h"
 
 #include <SDL_image.h>
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <bit>
+#include <cerrno>
 #include <chrono>
 #include <cstring>
-#include <fstream>
 #include <mutex>
 #include <system_error>
 #include <tuple>
@@ -61,6 +63,7 @@ struct Ahead {
 
 fs::path folder;
 std::atomic<bool> reportedDamage = false;
+std::atomic<bool> reportedNotAFile = false;
 std::atomic<bool> reportedWriteFailure = false;
 std::atomic<std::uint64_t> partsStarted = 0;
 
@@ -95,6 +98,55 @@ std::uint64_t Checksum(const ImageData& image) {
     return Fnv1a(Fnv1a(0, lanes.data(), sizeof(lanes)), data + at, bytes - at);
 }
 
+/// Closes its descriptor with the scope; a negative one stands for a failed open.
+class OpenFile {
+public:
+    explicit OpenFile(int fd) : fd_(fd) {}
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    ~OpenFile() {
+        if (fd_ >= 0) close(fd_);
+    }
+
+    bool IsOpen() const { return fd_ >= 0; }
+    int Get() const { return fd_; }
+    /// False, with `errno` set, when the last bytes could not be written.
+    bool Close() { return close(std::exchange(fd_, -1)) == 0; }
+
+private:
+    int fd_;
+};
+
+std::error_code LastError() {
+    return {errno, std::generic_category()};
+}
+
+/// False at an error or at the end of the file, before all those bytes came.
+bool ReadAll(const OpenFile& file, void* into, std::size_t size) {
+    auto* at = static_cast<char*>(into);
+    while (size > 0) {
+        const ssize_t count = read(file.Get(), at, size);
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) return false;
+        at += count;
+        size -= static_cast<std::size_t>(count);
+    }
+    return true;
+}
+
+/// False, with `errno` set, when the system refused some of the bytes.
+bool WriteAll(const OpenFile& file, const void* bytes, std::size_t size) {
+    const auto* at = static_cast<const char*>(bytes);
+    while (size > 0) {
+        const ssize_t count = write(file.Get(), at, size);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) return false;
+        at += count;
+        size -= static_cast<std::size_t>(count);
+    }
+    return true;
+}
+
 fs::path PathOf(const fs::path& root, std::uint64_t fingerprint) {
     return root / fmt::format("{:016x}{}", fingerprint, kExtension);
 }
@@ -104,6 +156,13 @@ void ReportDamage(const fs::path& path) {
     fs::remove(path, ignored);
     if (!reportedDamage.exchange(true))
         Log::Warning(fmt::format("The cached raster {} was damaged; it is made again", path.string()));
+}
+
+/// Once a run; such an entry, a FIFO or a device, is neither read nor deleted.
+void ReportNotAFile(const fs::path& path) {
+    if (!reportedNotAFile.exchange(true))
+        Log::Warning(
+            fmt::format("The cached raster {} is not a regular file and is passed over", path.string()));
 }
 
 void ReportWriteFailure(const fs::path& root, std::error_code error) {
@@ -123,13 +182,12 @@ void Write(const fs::path& root, std::uint64_t fingerprint, const ImageData& ima
                         .width = image.width,
                         .height = image.height,
                         .checksum = Checksum(image)};
-    {
-        std::ofstream file(part, std::ios::binary | std::ios::trunc);
-        file.write(reinterpret_cast<const char*>(&header), sizeof(header));
-        file.write(reinterpret_cast<const char*>(image.pixels.data()),
-                   static_cast<std::streamsize>(image.pixels.size() * sizeof(Pixel)));
-        if (!file.flush()) error = std::make_error_code(std::errc::io_error);
-    }
+    OpenFile file(open(part.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    if (!file.IsOpen()) return ReportWriteFailure(root, LastError());
+    // The failing call's own reason, so that a full disk or a locked folder is named as such.
+    if (!WriteAll(file, &header, sizeof(header)) ||
+        !WriteAll(file, image.pixels.data(), image.pixels.size() * sizeof(Pixel)) || !file.Close())
+        error = LastError();
     if (!error) fs::rename(part, PathOf(root, fingerprint), error);
     if (!error) return;
     std::error_code ignored;
@@ -197,13 +255,19 @@ void Hold(std::uint64_t fingerprint, ImageData image) {
 /// Any thread.
 std::optional<ImageData> Read(const fs::path& root, std::uint64_t fingerprint, Cell size) {
     const fs::path path = PathOf(root, fingerprint);
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
+    // Without O_NONBLOCK, opening a FIFO waits for a writer, and a signal does not end that wait.
+    const OpenFile file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!file.IsOpen()) return std::nullopt;
+    struct stat status{};
+    if (fstat(file.Get(), &status) != 0) return std::nullopt;
+    if (!S_ISREG(status.st_mode)) {
+        ReportNotAFile(path);
+        return std::nullopt;
+    }
 
     Header header;
-    file.read(reinterpret_cast<char*>(&header), sizeof(header));
     const Header expected{.fingerprint = fingerprint, .width = size.x, .height = size.y};
-    if (file.gcount() != sizeof(header) ||
+    if (!ReadAll(file, &header, sizeof(header)) ||
         std::tie(header.magic, header.version, header.fingerprint, header.width, header.height) !=
             std::tie(expected.magic, expected.version, expected.fingerprint, expected.width,
                      expected.height)) {
@@ -211,10 +275,9 @@ std::optional<ImageData> Read(const fs::path& root, std::uint64_t fingerprint, C
         return std::nullopt;
     }
     ImageData image(size.x, size.y);
-    const auto bytes = static_cast<std::streamsize>(image.pixels.size() * sizeof(Pixel));
-    file.read(reinterpret_cast<char*>(image.pixels.data()), bytes);
-    if (file.gcount() != bytes || file.peek() != std::ifstream::traits_type::eof() ||
-        Checksum(image) != header.checksum) {
+    char beyond = 0;
+    if (!ReadAll(file, image.pixels.data(), image.pixels.size() * sizeof(Pixel)) ||
+        read(file.Get(), &beyond, 1) != 0 || Checksum(image) != header.checksum) {
         ReportDamage(path);
         return std::nullopt;
     }
@@ -229,6 +292,7 @@ std::optional<ImageData> Read(const fs::path& root, std::uint64_t fingerprint, C
 void SetFolder(const std::filesystem::path& newFolder, std::int64_t budgetBytes) {
     folder = newFolder;
     reportedDamage = false;
+    reportedNotAFile = false;
     reportedWriteFailure = false;
     if (!folder.empty()) Worker::Submit([root = folder, budgetBytes] { Prune(root, budgetBytes); });
 }

@@ -87,9 +87,10 @@ bool LevelGenerator::ReadData(const std::string& text) {
 Task<> LevelGenerator::WaitForLevelData() {
     if (lastText_) co_return;
     if (!remoteLevels_) throw LevelsMissingError("Levels are local-only and missing");
-    if (!Device::IsInternetReachable()) {
-        throw std::runtime_error("Level are remote only and no internet connection");
-    }
+    constexpr char kRemoteOnly[] = "Level are remote only and no internet connection";
+    // Without a host nothing is ever fetched, connection or not.
+    if (remoteFile_->Url.empty()) throw LevelsMissingError(kRemoteOnly);
+    if (!Device::IsInternetReachable()) throw std::runtime_error(kRemoteOnly);
     co_await WhenDataReady();
 }
 
