@@ -1,5 +1,8 @@
 #include "app/app.h"
 
+#include <cstdlib>
+#include <string_view>
+
 #include "config/remote_config_base.h"
 #include "content/main_scene.h"
 #include "engine/engine.h"
@@ -11,12 +14,22 @@
 #include "platform/platform.h"
 
 namespace {
+
 constexpr const char* kMainScene = "Main";
+
+/// Set to 1, it has every frame drawn whole, so that one build can show that drawing only what changed gives
+/// the same pictures.
+bool WholeFramesAsked() {
+    const char* value = std::getenv("QUILLOMAR_WHOLE_FRAMES");
+    return value && std::string_view(value) == "1";
 }
+
+}  // namespace
 
 App::App(const LaunchOptions& options, Mode mode) {
     try {
-        Engine::Start({.title = "Quillomar", .headless = mode == Mode::Headless});
+        Engine::Start(
+            {.title = "Quillomar", .headless = mode == Mode::Headless, .wholeFrames = WholeFramesAsked()});
         Platform::Start(options);
     } catch (...) {
         Engine::Shutdown();
