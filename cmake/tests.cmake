@@ -25,6 +25,9 @@ foreach(folder IN LISTS test_folders)
     endif()
 endforeach()
 
+# The engine's tests reach behind its windows.
+target_link_libraries(engine_tests PRIVATE back_ends)
+
 # The scenario runner, for the two programs that launch the driver.
 add_library(scenario_runner OBJECT ${scenario_runner_source})
 target_link_libraries(scenario_runner PRIVATE test_support)

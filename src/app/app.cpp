@@ -1,7 +1,9 @@
 #include "app/app.h"
 
+#include <cstdlib>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "config/remote_config_base.h"
 #include "content/main_scene.h"
@@ -29,11 +31,19 @@ void AlertInTheWindow(const std::string& title, const std::string& message) {
     Engine::Run();
 }
 
+/// Set to 1, it has every frame drawn whole, so that one build can show that drawing only what changed gives
+/// the same pictures.
+bool WholeFramesAsked() {
+    const char* value = std::getenv("QUILLOMAR_WHOLE_FRAMES");
+    return value && std::string_view(value) == "1";
+}
+
 }  // namespace
 
 App::App(const LaunchOptions& options, Mode mode) {
     try {
-        Engine::Start({.title = "Quillomar", .headless = mode == Mode::Headless});
+        Engine::Start(
+            {.title = "Quillomar", .headless = mode == Mode::Headless, .wholeFrames = WholeFramesAsked()});
         Platform::Start(options);
     } catch (const DataFolder::InUseError& error) {
         // Someone who started the game from its icon has no terminal to read the reason on.

@@ -78,7 +78,7 @@ void Start(const EngineOptions& options) {
     mallopt(M_TRIM_THRESHOLD, kKeptFreeBytes);
     headless = options.headless;
     if (headless) Time::Simulate();
-    Display::Open(options.title, headless, PaintFrame);
+    Display::Open(options.title, headless, options.wholeFrames, PaintFrame);
     if (!headless) Audio::Open(Audio::Output::Device);
     running = true;
 }

@@ -11,6 +11,9 @@ struct EngineOptions {
     std::string title;
     /// No display and no sound device, and clocks that move by frames alone.
     bool headless = false;
+    /// Every frame of a window is drawn whole, also where only what changed could be drawn anew. The pictures
+    /// are the same either way.
+    bool wholeFrames = false;
 };
 
 /// The frame loop, and the life of everything in `engine/`.

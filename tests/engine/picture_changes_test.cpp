@@ -1,13 +1,20 @@
 #include <gtest/gtest.h>
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
+#include <optional>
 #include <random>
+#include <stdexcept>
 #include <vector>
 
 #include "engine/render/internal/memory_device.h"
 #include "engine/render/internal/picture_changes.h"
+#include "engine/render/internal/window_device.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_batch.h"
 
@@ -167,6 +174,54 @@ TEST(PictureChangesTest, KeepsUpWithFramesOfRandomChanges) {
         }
         picture.Draw(quads);
         ASSERT_TRUE(picture.Matches()) << "frame " << frame;
+    }
+}
+
+TEST(WindowDeviceTest, DrawsEveryFrameWholeWhenAsked) {
+    // SDL's offscreen windows draw with Mesa's software OpenGL, which keeps the picture it showed.
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+#if __has_feature(address_sanitizer)
+    // Mesa holds some of what it allocates until the process ends, after SDL has unloaded it.
+    const __lsan::ScopedDisabler mesaKeepsItsOwn;
+#endif
+    for (const bool whole : {false, true}) {
+        std::optional<WindowDevice> window;
+        try {
+            window.emplace("Pictures", whole);
+        } catch (const std::runtime_error& error) {
+            GTEST_SKIP() << error.what();
+        }
+        if (whole) {
+            EXPECT_FALSE(window->DrawsOnlyChanges());
+        } else if (!window->DrawsOnlyChanges()) {
+            GTEST_SKIP() << "This OpenGL does not keep the picture that it showed";
+        }
+        const int red = window->CreateTexture({4, 4});
+        window->Upload(red, {0, 0}, Texture({255, 0, 0, 255}));
+        const Cell size = window->PictureSize();
+        // Answers the pixels that still show green, which was painted over the window's buffer behind the
+        // device's back as the frame began.
+        const auto frame = [&](float shift) {
+            window->BeginPicture();
+            SDL_Renderer* renderer = SDL_GetRenderer(window->Window());
+            SDL_SetRenderDrawColor(renderer, 0, 255, 0, SDL_ALPHA_OPAQUE);
+            SDL_RenderClear(renderer);
+            const PixelRect all{{0, 0}, size};
+            for (const Quad& quad :
+                 {Quad{red, {0, 0}, Vec2(size)}, Quad{red, {10 + shift, 10}, {8, 8}, {0, 0, 255, 255}}}) {
+                window->DrawTriangles(quad.texture, Corners(quad), kQuadIndices, all);
+            }
+            const ImageData picture = window->ReadPicture();
+            window->Present();
+            return std::ranges::count(picture.pixels, Pixel{0, 255, 0, 255});
+        };
+        frame(0);
+        const auto green = frame(1);
+        if (whole) {
+            EXPECT_EQ(green, 0);
+        } else {
+            EXPECT_GT(green, size.x * size.y / 2) << "only the moved square is drawn anew";
+        }
     }
 }
 

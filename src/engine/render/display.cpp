@@ -139,12 +139,13 @@ void SetClipboardText(const std::string& text) {
     }
 }
 
-void Open(const std::string& title, bool headless, std::function<void(SpriteBatch&)> paint) {
+void Open(const std::string& title, bool headless, bool wholeFrames,
+          std::function<void(SpriteBatch&)> paint) {
     Close();
     if (headless) {
         device = std::make_unique<MemoryDevice>(Screen::kSize);
     } else {
-        auto opened = std::make_unique<WindowDevice>(title);
+        auto opened = std::make_unique<WindowDevice>(title, wholeFrames);
         window = opened.get();
         device = std::move(opened);
     }

@@ -41,8 +41,8 @@ void SetPointerLocked(bool locked);
 std::string ClipboardText();
 void SetClipboardText(const std::string& text);
 
-/// For the frame loop. `paint` draws a whole picture.
-void Open(const std::string& title, bool headless, std::function<void(SpriteBatch&)> paint);
+/// For the frame loop. `paint` draws a whole picture; `wholeFrames` has a window draw all of every frame.
+void Open(const std::string& title, bool headless, bool wholeFrames, std::function<void(SpriteBatch&)> paint);
 /// For the frame loop: hands the window's events to `Input` and `Engine`.
 void PollEvents();
 /// For the frame loop: shows a new picture, if there is a window and it can be seen. Gives the refreshes that

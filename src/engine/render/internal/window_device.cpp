@@ -122,7 +122,7 @@ WindowDevice::Video::~Video() {
     SDL_Quit();
 }
 
-WindowDevice::WindowDevice(const std::string& title) {
+WindowDevice::WindowDevice(const std::string& title, bool wholeFrames) {
     const Cell size = OpeningSize();
     window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
                                    size.y,
@@ -136,8 +136,8 @@ WindowDevice::WindowDevice(const std::string& title) {
     if (info.max_texture_width > 0)
         largestTextureSide_ = std::min(info.max_texture_width, info.max_texture_height);
     isSoftware_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    keepsPicture_ =
-        std::string_view(info.name) == "opengl" && IsSoftwareOpenGl() && KeepsShownPicture(renderer_.get());
+    keepsPicture_ = !wholeFrames && std::string_view(info.name) == "opengl" && IsSoftwareOpenGl() &&
+                    KeepsShownPicture(renderer_.get());
     SDL_SetWindowMinimumSize(Window(), kSmallestWindow.x, kSmallestWindow.y);
     SDL_ShowWindow(Window());
     FitPicture();

@@ -10,11 +10,11 @@
 
 /// The desktop window, with the picture letterboxed in it. Wide bars show the picture's own sides, blurred
 /// and dimmed. With software OpenGL, whose window keeps its picture after showing it, each picture draws
-/// anew only the pixels that differ from the one before.
+/// anew only the pixels that differ from the one before, unless it is asked to draw every picture whole.
 class WindowDevice final : public RenderDevice {
 public:
     /// Throws an error whose one line says what to do when no window can be opened.
-    explicit WindowDevice(const std::string& title);
+    WindowDevice(const std::string& title, bool wholeFrames);
 
     SDL_Window* Window() const { return window_.get(); }
     /// Follows the window's present size.
@@ -27,6 +27,8 @@ public:
     /// After the window or the renderer lost what it showed: the next picture is drawn whole.
     void DrawAllAgain() { changes_.Forget(); }
     bool WaitsForVsync() const;
+    /// Whether a picture draws anew only what changed since the one before.
+    bool DrawsOnlyChanges() const { return keepsPicture_; }
 
     Cell PictureSize() const override { return {picture_.w, picture_.h}; }
     int LargestTextureSide() const override { return largestTextureSide_; }
@@ -77,7 +79,7 @@ private:
     /// For each bar, ever smaller copies of its strip, which blur it.
     std::vector<std::vector<SdlTexture>> halvings_;
 
-    /// Whether the window's buffer still holds the last picture when the next one begins.
+    /// Whether each picture starts from the last one, which the window's buffer still holds.
     bool keepsPicture_ = false;
     PictureChanges changes_;
     /// This frame draws each triangle as it comes, since a texture changed under the ones before.
