@@ -21,6 +21,7 @@
 #include "engine/render/display.h"
 #include "engine/render/raster_ahead.h"
 #include "engine/render/render_list.h"
+#include "engine/render/sprite_batch.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tweens.h"
 
@@ -129,6 +130,8 @@ void Run() {
 
 void PaintFrame(SpriteBatch& batch) {
     RenderList::DrawWorld(batch);
+    if (batch.DrawsBars())
+        return CanvasSystem::Draw(batch, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
     CanvasSystem::Draw(batch, std::numeric_limits<int>::min(), Gui::kSortingOrder);
     Gui::Draw(batch);
     CanvasSystem::Draw(batch, Gui::kSortingOrder + 1, std::numeric_limits<int>::max());

@@ -1,6 +1,11 @@
 #include <algorithm>
 #include <fstream>
 
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/canvas_builder.h"
+#include "engine/canvas/canvas_system.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/rect_mask.h"
 #include "engine/core/log.h"
 #include "engine/picture_test.h"
 #include "engine/render/internal/letterbox.h"
@@ -168,7 +173,7 @@ TEST(TextureAtlasTest, MakesRoomWithoutGrowingAndKeepsWhatEveryFrameNeeds) {
     EXPECT_GT(flushes, 0);
 }
 
-TEST(LetterboxTest, BarsFillWhatThePictureLeavesWithTheStripsBesideThem) {
+TEST(LetterboxTest, BarsFillWhatThePictureLeaves) {
     struct Case {
         Cell window;
         PixelRect picture;
@@ -180,30 +185,98 @@ TEST(LetterboxTest, BarsFillWhatThePictureLeavesWithTheStripsBesideThem) {
           Case{{1920, 1080}, {{656, 0}, {1264, 1080}}, 2}}) {
         SCOPED_TRACE(testing::PrintToString(window.window));
         const Letterbox box = FitLetterbox(window.window, Screen::kSize);
+        EXPECT_EQ(box.window, window.window);
         EXPECT_EQ(box.picture, window.picture);
         ASSERT_EQ(box.bars.size(), window.bars);
         if (box.bars.empty()) continue;
 
-        const Cell size = box.picture.max - box.picture.min;
-        const LetterboxBar& leading = box.bars[0];
-        const LetterboxBar& trailing = box.bars[1];
-        const int axis = leading.beside ? 0 : 1;
-        EXPECT_EQ(axis, window.window.x > window.picture.max.x ? 0 : 1);
-        EXPECT_TRUE(leading.leading && !trailing.leading);
+        const PixelRect& leading = box.bars[0];
+        const PixelRect& trailing = box.bars[1];
+        const int axis = window.window.x > window.picture.max.x ? 0 : 1;
         // Together with the picture, the bars cover the window once.
-        EXPECT_EQ(leading.area.min, Cell(0, 0));
-        EXPECT_EQ(leading.area.max[axis], box.picture.min[axis]);
-        EXPECT_EQ(trailing.area.min[axis], box.picture.max[axis]);
-        EXPECT_EQ(trailing.area.max, window.window);
-        EXPECT_EQ(leading.area.max[1 - axis], window.window[1 - axis]);
-        EXPECT_EQ(trailing.area.min[1 - axis], 0);
-        // Each bar shows the edge of the picture that it touches, along the whole of it.
-        EXPECT_EQ(leading.strip.min, Cell(0, 0));
-        EXPECT_EQ(trailing.strip.max, size);
-        EXPECT_EQ(leading.strip.max[1 - axis], size[1 - axis]);
-        EXPECT_EQ(trailing.strip.min[1 - axis], 0);
-        EXPECT_GT(leading.strip.max[axis], 0);
-        EXPECT_LT(leading.strip.max[axis], size[axis] / 2);
-        EXPECT_EQ(trailing.strip.min[axis], size[axis] - leading.strip.max[axis]);
+        EXPECT_EQ(leading.min, Cell(0, 0));
+        EXPECT_EQ(leading.max[axis], box.picture.min[axis]);
+        EXPECT_EQ(trailing.min[axis], box.picture.max[axis]);
+        EXPECT_EQ(trailing.max, window.window);
+        EXPECT_EQ(leading.max[1 - axis], window.window[1 - axis]);
+        EXPECT_EQ(trailing.min[1 - axis], 0);
     }
+}
+
+TEST(LetterboxTest, WhatReachesTheScreensEdgeGoesOnIntoTheBars) {
+    constexpr Rect kWindow{{-300, 0}, {1020, 1280}};
+    struct Case {
+        Rect rect;
+        Rect widened;
+    };
+    for (const Case& one : {
+             Case{Screen::kRect, kWindow},
+             Case{{{100, 100}, {600, 300}}, {{100, 100}, {600, 300}}},
+             // A board whose corners lie beyond the screen keeps them beyond the window.
+             Case{{{-60, 1100}, {780, 1340}}, {{-360, 1100}, {1080, 1340}}},
+             Case{{{0.004f, 0}, {360, 50}}, {{-299.996f, 0}, {360, 50}}},
+             Case{{{0.5f, 0}, {360, 50}}, {{0.5f, 0}, {360, 50}}},
+         }) {
+        SCOPED_TRACE(testing::PrintToString(one.rect.min));
+        const Rect widened = Screen::Widened(one.rect, kWindow);
+        EXPECT_NEAR(widened.min.x, one.widened.min.x, 1e-3f);
+        EXPECT_NEAR(widened.max.x, one.widened.max.x, 1e-3f);
+        EXPECT_EQ(widened.min.y, one.widened.min.y);
+        EXPECT_EQ(widened.max.y, one.widened.max.y);
+        // Without bars nothing moves.
+        EXPECT_EQ(Screen::Widened(one.rect, Screen::kRect), one.rect);
+    }
+}
+
+TEST_F(RenderTest, BarsShowTheBackdropAndTheShadeOverItAndLeaveThePictureAsItIs) {
+    constexpr Pixel kShadedSky{127, 0, 128, 255};
+    const Rect view = camera.View();
+    auto& sky = Scene::Create("Sky").Add<QuadRenderer>();
+    sky.size = view.Size();
+    sky.bottomColor = sky.topColor = {1, 0, 0};
+    sky.backdrop = true;
+    // As wide as the picture, but no backdrop.
+    auto& wall = Scene::Create("Wall").Add<QuadRenderer>();
+    wall.size = {view.Size().x, 2};
+    wall.bottomColor = wall.topColor = {0, 1, 0};
+    wall.sortingOrder = 1;
+
+    GameObject& canvas = Scene::Create("Canvas").Add<Canvas>(0).GetObject();
+    // The mask reaches the screen's edges, so its clip goes on into the bars.
+    GameObject& mask = AddStretched(canvas, "Mask");
+    mask.Add<RectMask>();
+    AddStretched(mask, "Shade").Add<Image>(Color{0, 0, 1, 0.5f}).fillsBars = true;
+    // As wide as the screen, but drawn in the picture alone.
+    AddImage(canvas, "Board", {.position = {0, 300}, .size = {720, 100}}, Colors::kWhite);
+
+    const auto draw = [](MemoryDevice& device) {
+        SpriteBatch batch(device);
+        const auto paint = [&batch] {
+            RenderList::DrawWorld(batch);
+            CanvasSystem::Draw(batch, 0, 0);
+            batch.End();
+        };
+        batch.Begin();
+        paint();
+        if (batch.BeginBars()) paint();
+    };
+    const Letterbox frame = FitLetterbox({256, 128}, Screen::kSize);
+    ASSERT_EQ(frame.picture, (PixelRect{{92, 0}, {164, 128}}));
+    MemoryDevice wide(frame);
+    MemoryDevice portrait(frame.picture.max - frame.picture.min);
+    CanvasSystem::Arrange();
+    draw(wide);
+    draw(portrait);
+
+    EXPECT_EQ(wide.ReadPicture().pixels, portrait.ReadPicture().pixels);
+    const ImageData window = wide.ReadWindow();
+    const ImageData& picture = portrait.ReadPicture();
+    for (int y = 0; y < 128; y += 8) {
+        SCOPED_TRACE(y);
+        for (const int x : {0, 50, 91, 164, 200, 255}) EXPECT_EQ(window.At(x, y), kShadedSky) << x;
+        EXPECT_EQ(window.At(100, y), picture.At(8, y));
+    }
+    // The wall and the board, under the shade and over it.
+    EXPECT_EQ(picture.At(8, 64), (Pixel{0, 127, 128, 255}));
+    EXPECT_EQ(picture.At(8, 32), kWhite);
 }

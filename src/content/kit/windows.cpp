@@ -33,6 +33,7 @@ Label& AddTitle(GameObject& panel, std::string text) {
 DialogParts AddDialog(GameObject& parent, std::string name, Layer layer, std::string title, Vec2 size) {
     GameObject& canvas = AddCanvas(parent, std::move(name), layer);
     Image& shade = AddStretched(canvas, "Shade").Add<Image>(kShade);
+    shade.fillsBars = true;
     GameObject& panel = AddPanel(canvas, "Panel", {.size = size});
     panel.Add<CanvasGroup>();
 

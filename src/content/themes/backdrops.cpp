@@ -159,6 +159,7 @@ void BuildBackdrop(GameObject& stage) {
         weather.Add<SkyChoice>(sky, static_cast<int>(sky.Gradients.size()));
         sky.Gradients.push_back(SkyGradient(look.colors));
     }
+    for (Renderer* renderer : stage.FindAllInChildren<Renderer>(Inactive::Include)) renderer->backdrop = true;
 }
 
 }  // namespace

@@ -35,7 +35,8 @@ GameObject& AddCover(GameObject& canvas, float travel) {
     GameObject& cover = AddBox(canvas, "Cover", {.size = Canvas::kSize});
     // Wherever the cover is, nothing under it may be pressed until it has gone.
     AddImage(cover, "Blocker", {.size = Canvas::kSize + Vec2{0, 2 * travel}}, Colors::kClear);
-    AddStretched(cover, "Mist").Add<Image>(kMist);
+    // While the clouds hide the screen, the bars beside it are mist too.
+    AddStretched(cover, "Mist").Add<Image>(kMist).fillsBars = true;
     for (const float direction : {1.0f, -1.0f}) AddBank(cover, direction * Canvas::kSize.y / 2, direction);
 
     for (const Vec2& place : {Vec2{-230, 520}, Vec2{210, 400}, Vec2{-270, 220}, Vec2{290, -130},

@@ -28,8 +28,9 @@ constexpr float kCrestY = -(kTopHeight + 100) / 2;
 constexpr Box kStageTab{.position = {0, kStageY - 50}, .size = {548, 196}, .anchor = Anchor::kBottom};
 static_assert(kStageTab.position.y + kStageTab.size.y / 2 + kEdge == LobbyCover::kBottom);
 
-/// Purple boards that melt into one shape with one gold edge.
-void AddBoards(GameObject& parent, std::initializer_list<Box> boards) {
+/// Purple boards that melt into one shape with one gold edge. Those that fill the bars go on into the bars
+/// beside the picture.
+void AddBoards(GameObject& parent, std::initializer_list<Box> boards, bool fillsBars = false) {
     constexpr float kRadius = 44;
     struct Coat {
         const char* name;
@@ -40,7 +41,7 @@ void AddBoards(GameObject& parent, std::initializer_list<Box> boards) {
          {Coat{"Outline", kEdge, Kit::kInk}, Coat{"Trim", 7, Kit::kGold}, Coat{"Board", 0, kBoard}}) {
         for (Box box : boards) {
             box.size += 2 * coat.overhang;
-            AddImage(parent, coat.name, box, coat.color, kRadius + coat.overhang);
+            AddImage(parent, coat.name, box, coat.color, kRadius + coat.overhang).fillsBars = fillsBars;
         }
     }
 }
@@ -51,10 +52,12 @@ Box Bar(Vec2 edge, float height) {
 }
 
 /// Darkens a bar toward the edge of the screen.
-void ShadeBar(GameObject& parent, Vec2 edge, float height) {
+Image& ShadeBar(GameObject& parent, Vec2 edge, float height) {
     const bool top = edge == Anchor::kTop;
     const Box box{.size = {Canvas::kSize.x, height}, .anchor = edge, .pivot = edge};
-    AddImage(parent, "Shading", box, top ? kBoardEdge : kBoard).bottomColor = top ? kBoard : kBoardEdge;
+    Image& shading = AddImage(parent, "Shading", box, top ? kBoardEdge : kBoard);
+    shading.bottomColor = top ? kBoard : kBoardEdge;
+    return shading;
 }
 
 /// A counter that is a button too, as the plus on its end says.
@@ -107,8 +110,9 @@ Canvas& AddSettings(GameObject& root) {
 
 GameObject& AddTop(LobbyCanvas& lobby, UISystem& ui) {
     GameObject& top = AddStretched(lobby.GetObject(), "Top");
-    AddBoards(top, {Bar(Anchor::kTop, kTopHeight)});
-    ShadeBar(top, Anchor::kTop, kTopHeight);
+    // The map's ground and this board are what the lobby shows in the bars of a wide window.
+    AddBoards(top, {Bar(Anchor::kTop, kTopHeight)}, true);
+    ShadeBar(top, Anchor::kTop, kTopHeight).fillsBars = true;
     AddLogo(top, {0, kCrestY}, Anchor::kTop, 0.66f);
     AddPlayerLevel(top, lobby);
     AddCounters(top, lobby);

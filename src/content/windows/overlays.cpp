@@ -59,7 +59,7 @@ Canvas& AddTouchHand(GameObject& root) {
 
 Canvas& AddBusyOverlay(GameObject& root) {
     GameObject& canvas = Kit::AddCanvas(root, "BusyCanvas", Kit::Layer::Busy);
-    AddStretched(canvas, "Shade").Add<Image>(Kit::kShade.WithAlpha(0.45f));
+    AddStretched(canvas, "Shade").Add<Image>(Kit::kShade.WithAlpha(0.45f)).fillsBars = true;
     Kit::KeepTurning(Kit::AddIcon(canvas, "Spinner", {0, 0}, 130, Kit::Icon("spinner")).GetObject(), 1.1f);
     return canvas.Get<Canvas>();
 }

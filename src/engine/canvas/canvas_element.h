@@ -32,6 +32,9 @@ public:
     virtual void Arrange() {}
     virtual void Style(BranchStyle& /*style*/) const {}
     virtual void Draw(SpriteBatch& /*batch*/, const DrawContext& /*context*/) {}
+    /// Draws what of it goes on into the bars beside the picture, in a window of another shape; by default
+    /// nothing.
+    virtual void DrawBars(SpriteBatch& /*batch*/, const DrawContext& /*context*/) {}
     /// Whether the object's rectangle stops the pointer.
     virtual bool BlocksPointer() const { return false; }
 };

@@ -23,7 +23,13 @@ void DrawNode(SpriteBatch& batch, const CanvasNode& node) {
     const Rect reach{node.clip.min - kOverhang, node.clip.max + kOverhang};
     if (node.elements.empty() || node.IsHidden() || !node.ScreenBounds().Overlaps(reach)) return;
     batch.PushClip(node.clip);
-    for (CanvasElement* element : node.elements) element->Draw(batch, node.context);
+    for (CanvasElement* element : node.elements) {
+        if (batch.DrawsBars()) {
+            element->DrawBars(batch, node.context);
+        } else {
+            element->Draw(batch, node.context);
+        }
+    }
     batch.PopClip();
 }
 
@@ -76,7 +82,9 @@ void Draw(SpriteBatch& batch, int lowestOrder, int highestOrder) {
     batch.SetView({});
     for (const Canvas* canvas : Canvas::Shown()) {
         if (canvas->sortingOrder < lowestOrder || canvas->sortingOrder > highestOrder) continue;
-        WalkCanvas(*canvas, Pose::AsDrawn, [&batch](const CanvasNode& node) { DrawNode(batch, node); });
+        WalkCanvas(
+            *canvas, Pose::AsDrawn, [&batch](const CanvasNode& node) { DrawNode(batch, node); },
+            batch.Area());
     }
 }
 

@@ -109,6 +109,13 @@ void DrawShape(const Image& image, SpriteBatch& batch, const DrawContext& contex
 
 }  // namespace
 
+void Image::DrawBars(SpriteBatch& batch, const DrawContext& context) {
+    if (!fillsBars) return;
+    DrawContext widened = context;
+    widened.rect = batch.Widened(context.rect, context.toScreen);
+    Draw(batch, widened);
+}
+
 void Image::Draw(SpriteBatch& batch, const DrawContext& context) {
     if (color.a <= 0 || !(fillAmount > 0)) return;
     if (sprite) {

@@ -36,11 +36,15 @@ public:
     float softness = 0;
     /// Without a sprite: shades from `color` at the top to this at the bottom, both under `color`'s alpha.
     std::optional<Color> bottomColor;
+    /// Goes on into the bars beside the picture, beyond each side that reaches the screen's edge, as a
+    /// backdrop or a window's shade does.
+    bool fillsBars = false;
 
     Image() = default;
     explicit Image(Sprite picture, Color tint = {}) : sprite(std::move(picture)), color(tint) {}
     explicit Image(Color fill, float radius = 0) : color(fill), cornerRadius(radius) {}
 
     void Draw(SpriteBatch& batch, const DrawContext& context) override;
+    void DrawBars(SpriteBatch& batch, const DrawContext& context) override;
     bool BlocksPointer() const override { return raycastTarget; }
 };

@@ -26,8 +26,12 @@ std::unique_ptr<SpriteBatch> batch;
 std::function<void(SpriteBatch&)> paintPicture;
 std::string headlessClipboard;
 
-void DrawPicture() {
+/// With the bars around it, for a picture that the window will show.
+void DrawPicture(bool withBars) {
     batch->Begin();
+    Log::Guarded([] { paintPicture(*batch); });
+    batch->End();
+    if (!withBars || !batch->BeginBars()) return;
     Log::Guarded([] { paintPicture(*batch); });
     batch->End();
 }
@@ -96,7 +100,7 @@ int LargestTextureSide() {
 
 ImageData Capture() {
     if (!device) throw std::logic_error("There is nothing to capture before the engine has started");
-    DrawPicture();
+    DrawPicture(false);
     return device->ReadPicture();
 }
 
@@ -175,7 +179,7 @@ void PollEvents() {
 
 int Present() {
     if (!window || (SDL_GetWindowFlags(window->Window()) & SDL_WINDOW_MINIMIZED)) return 0;
-    DrawPicture();
+    DrawPicture(true);
     return window->Present();
 }
 

@@ -85,10 +85,18 @@ std::vector<const Renderer*> RenderList::InView(const Rect& view) {
 void RenderList::DrawWorld(SpriteBatch& batch) {
     const Camera* camera = Camera::Main();
     if (!camera) return;
-    batch.FillRect(Screen::kRect, {}, camera->background);
+    const bool bars = batch.DrawsBars();
+    batch.FillRect(batch.Area(), {}, camera->background);
     batch.SetView(camera->WorldToScreen());
-    const Rect view = camera->View();
-    for (const Renderer* renderer : InView(view)) Log::Guarded([&] { renderer->Draw(batch, view); });
+    Rect view = camera->View();
+    if (bars) {
+        const Vec2 one = camera->ScreenToWorld(batch.Area().min);
+        const Vec2 other = camera->ScreenToWorld(batch.Area().max);
+        view = {glm::min(one, other), glm::max(one, other)};
+    }
+    for (const Renderer* renderer : InView(view)) {
+        if (!bars || renderer->backdrop) Log::Guarded([&] { renderer->Draw(batch, view); });
+    }
     batch.SetView({});
 }
 

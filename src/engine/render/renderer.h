@@ -23,6 +23,9 @@ public:
     bool stationary = false;
     /// Off for one that something else draws, such as a canvas.
     bool seenByCamera = true;
+    /// Part of the scene's backdrop, which goes on into the bars beside the picture when the window is of
+    /// another shape. There it sees the world that the window shows.
+    bool backdrop = false;
     /// Optional; assign one to several renderers to share it.
     std::shared_ptr<Material> material;
 

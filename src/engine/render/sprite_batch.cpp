@@ -28,7 +28,17 @@ float FittingShare(float margins, float room) {
 }  // namespace
 
 void SpriteBatch::SetView(const Affine& viewToScreen) {
+    viewToScreen_ = viewToScreen;
     viewToPixels_ = screenToPixels_ * viewToScreen;
+}
+
+Rect SpriteBatch::Widened(const Rect& rect, const Affine& transform) const {
+    const Affine toScreen = viewToScreen_ * transform;
+    const Vec2 one = toScreen.Point(rect.min), other = toScreen.Point(rect.max);
+    const Rect widened = Screen::Widened({glm::min(one, other), glm::max(one, other)}, area_);
+    const Affine back = toScreen.Inverse();
+    const Vec2 low = back.Point(widened.min), high = back.Point(widened.max);
+    return {glm::min(rect.min, glm::min(low, high)), glm::max(rect.max, glm::max(low, high))};
 }
 
 Vec2 SpriteBatch::PixelsPerUnit(const Affine& transform) const {
@@ -150,7 +160,7 @@ void SpriteBatch::NoteCover(const AtlasRegion& region, const Rect& rect, const A
     // The corners as the triangles will have them, so that strips that share an edge share it exactly.
     const Vec2 one = viewToPixels_.Point(transform.Point(rect.min));
     const Vec2 other = viewToPixels_.Point(transform.Point(rect.max));
-    const Vec2 size = device_.PictureSize();
+    const Vec2 size = clips_.front().max;
     if (!(std::min(one.x, other.x) <= 0 && std::max(one.x, other.x) >= size.x)) return;
 
     if (cover_.empty()) coverStart_ = firstTriangle;
@@ -174,7 +184,7 @@ void SpriteBatch::NoteCover(const AtlasRegion& region, const Rect& rect, const A
 
 void SpriteBatch::PushClip(const Rect& screenRect) {
     const auto toPixel = [this](Vec2 point) {
-        return Cell(glm::round(screenToPixels_.Point(glm::clamp(point, Vec2(0), Screen::kSize))));
+        return Cell(glm::round(screenToPixels_.Point(glm::clamp(point, area_.min, area_.max))));
     };
     const PixelRect outer = clips_.back();
     clips_.push_back({glm::max(toPixel({screenRect.min.x, screenRect.max.y}), outer.min),
@@ -190,11 +200,33 @@ void SpriteBatch::Begin() {
     device_.BeginPicture();
     const Vec2 size = device_.PictureSize();
     screenToPixels_ = Affine::From({0, size.y}, 0, Vec2{size.x, -size.y} / Screen::kSize);
+    viewToScreen_ = {};
     viewToPixels_ = screenToPixels_;
+    area_ = Screen::kRect;
+    drawsBars_ = false;
     clips_ = {{{0, 0}, size}};
     drawCalls_ = 0;
     submitted_ = 0;
     cover_.clear();
+}
+
+bool SpriteBatch::BeginBars() {
+    Flush();
+    const Letterbox frame = device_.Frame();
+    if (frame.bars.empty()) return false;
+    device_.BeginBars();
+    const Vec2 corner(frame.picture.min), size(frame.picture.max - frame.picture.min);
+    screenToPixels_ = Affine::From({corner.x, corner.y + size.y}, 0, Vec2{size.x, -size.y} / Screen::kSize);
+    viewToScreen_ = {};
+    viewToPixels_ = screenToPixels_;
+    const Affine pixelsToScreen = screenToPixels_.Inverse();
+    const Vec2 one = pixelsToScreen.Point({0, 0}), other = pixelsToScreen.Point(Vec2(frame.window));
+    area_ = {glm::min(one, other), glm::max(one, other)};
+    drawsBars_ = true;
+    clips_ = {{{0, 0}, frame.window}};
+    submitted_ = 0;
+    cover_.clear();
+    return true;
 }
 
 void SpriteBatch::End() {

@@ -7,6 +7,7 @@
 #include "engine/core/color.h"
 #include "engine/core/math.h"
 #include "engine/render/internal/render_device.h"
+#include "engine/render/screen.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture_atlas.h"
 
@@ -56,6 +57,18 @@ public:
     /// For the display.
     void Begin();
     void End();
+    /// For the display, after `End`: what is drawn until the next `End` goes into the bars beside the
+    /// picture, in screen units that go on beyond the screen's edges. False, and no bars begun, when the
+    /// window has the picture's shape.
+    bool BeginBars();
+    /// Whether what is drawn now goes into the bars.
+    bool DrawsBars() const { return drawsBars_; }
+    /// In screen units: the screen, or while the bars are drawn the whole window.
+    const Rect& Area() const { return area_; }
+    /// The rectangle, in the units of `transform` under the view, with each side that lies on or beyond
+    /// the screen's edge moved out as far as the window reaches beyond the screen there. For upright
+    /// mappings.
+    Rect Widened(const Rect& rect, const Affine& transform = {}) const;
     /// Since `Begin`.
     int DrawCalls() const { return drawCalls_; }
     /// While on, nothing is drawn, and the drawings that would be are rasterised ahead on the worker thread.
@@ -76,7 +89,10 @@ private:
     RenderDevice& device_;
     TextureAtlas atlas_;
     Affine screenToPixels_;
+    Affine viewToScreen_;
     Affine viewToPixels_;
+    Rect area_ = Screen::kRect;
+    bool drawsBars_ = false;
     std::vector<PixelRect> clips_;
 
     /// What has been gathered for the next draw call.

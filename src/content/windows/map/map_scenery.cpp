@@ -30,7 +30,9 @@ public:
         const float bottom = std::max(MapRoad::Bridge(region).y, view_.min.y);
         const float top = std::min(MapRoad::Bridge(region + 1).y, view_.max.y);
         if (bottom >= top) return;
-        batch_.FillRect({{view_.min.x, bottom}, {view_.max.x, top}}, toScreen_, LookOfRegion(region).ground);
+        const Rect ground{{view_.min.x, bottom}, {view_.max.x, top}};
+        batch_.FillRect(batch_.DrawsBars() ? batch_.Widened(ground, toScreen_) : ground, toScreen_,
+                        LookOfRegion(region).ground);
     }
 
     void River(int region) const {
@@ -119,4 +121,9 @@ void MapScenery::Draw(SpriteBatch& batch, const DrawContext& context) {
     for (const auto& [region, plan] : plans_) {
         for (const MapProp& prop : plan.standing) paint.Prop(prop);
     }
+}
+
+void MapScenery::DrawBars(SpriteBatch& batch, const DrawContext& context) {
+    const Painter paint(batch, context);
+    for (const auto& [region, plan] : plans_) paint.Ground(region);
 }

@@ -12,6 +12,8 @@ public:
     void SetRoadEnd(Vec2 place);
 
     void Draw(SpriteBatch& batch, const DrawContext& context) override;
+    /// The ground alone.
+    void DrawBars(SpriteBatch& batch, const DrawContext& context) override;
     /// So that the map can be dragged by its ground.
     bool BlocksPointer() const override { return true; }
 

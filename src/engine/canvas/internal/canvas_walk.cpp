@@ -15,8 +15,9 @@ constexpr float kSmallestArea = 1e-6f;
 
 class Walk {
 public:
-    Walk(const Canvas& canvas, Pose pose, const std::function<void(const CanvasNode&)>& visit)
-        : canvas_(canvas), pose_(pose), visit_(visit) {}
+    Walk(const Canvas& canvas, Pose pose, const std::function<void(const CanvasNode&)>& visit,
+         const Rect& area)
+        : canvas_(canvas), pose_(pose), visit_(visit), area_(area) {}
 
     void Enter(GameObject& object, const CanvasNode& parent) {
         if (!GatherElements(object)) return;
@@ -30,7 +31,11 @@ public:
         }
         if (pose_ == Pose::AheadAtRest) style.tint.a = 1;
         CanvasNode node{&object, {toScreen, rect, style.tint}, parent.clip, style.blocksPointer, elements_};
-        if (style.clips) node.clip = node.VisibleBounds();
+        if (style.clips) {
+            // What reaches the screen's edge is cut off at the window's.
+            const Rect widened = Screen::Widened(node.ScreenBounds(), area_);
+            node.clip = {glm::max(widened.min, parent.clip.min), glm::min(widened.max, parent.clip.max)};
+        }
 
         visit_(node);
         for (GameObject* child : object.Children()) {
@@ -56,6 +61,7 @@ private:
     const Canvas& canvas_;
     Pose pose_;
     const std::function<void(const CanvasNode&)>& visit_;
+    Rect area_;
     std::vector<CanvasElement*> elements_;
 };
 
@@ -79,11 +85,12 @@ bool CanvasNode::IsHidden() const {
     return context.tint.a < kFaintestAlpha || !(std::abs(area) > kSmallestArea);
 }
 
-void WalkCanvas(const Canvas& canvas, Pose pose, const std::function<void(const CanvasNode&)>& visit) {
+void WalkCanvas(const Canvas& canvas, Pose pose, const std::function<void(const CanvasNode&)>& visit,
+                const Rect& area) {
     GameObject& root = canvas.GetObject();
     CanvasNode screen;
-    screen.clip = Screen::kRect;
+    screen.clip = area;
     screen.context.toScreen.origin = Canvas::WorldToScreen({0, 0});
     if (root.Parent()) screen.context.toScreen = screen.context.toScreen * root.Parent()->LocalToWorld();
-    Walk(canvas, pose, visit).Enter(root, screen);
+    Walk(canvas, pose, visit, area).Enter(root, screen);
 }

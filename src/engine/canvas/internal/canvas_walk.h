@@ -4,6 +4,7 @@
 #include <span>
 
 #include "engine/canvas/canvas_element.h"
+#include "engine/render/screen.h"
 
 class Canvas;
 class GameObject;
@@ -31,5 +32,7 @@ struct CanvasNode {
 enum class Pose { AsDrawn, AtRest, AheadAtRest };
 
 /// Visits the objects of a canvas in draw order, leaving out the canvases inside it. The visitor must not
-/// change the tree.
-void WalkCanvas(const Canvas& canvas, Pose pose, const std::function<void(const CanvasNode&)>& visit);
+/// change the tree. `area`, in screen units, is what is drawn into: the screen, or the window around it, into
+/// which clips that reach the screen's edge go on.
+void WalkCanvas(const Canvas& canvas, Pose pose, const std::function<void(const CanvasNode&)>& visit,
+                const Rect& area = Screen::kRect);

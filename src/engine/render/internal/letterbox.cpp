@@ -4,10 +4,8 @@
 
 namespace {
 
-/// Thinner bars stay black: a blur there would read as a smudge.
+/// Thinner bars stay black: a few pixels of backdrop are not worth drawing the picture apart for.
 constexpr int kThinnestBar = 8;
-/// The share of the picture's width or height that is blurred into each bar.
-constexpr int kStripsPerPicture = 8;
 
 }  // namespace
 
@@ -15,23 +13,15 @@ Letterbox FitLetterbox(Cell output, Vec2 shape) {
     const Vec2 room = Vec2(output) / shape;
     const Cell size = glm::max(Cell(glm::round(shape * std::min(room.x, room.y))), 1);
     const Cell corner = (output - size) / 2;
-    Letterbox box{.picture = {corner, corner + size}};
+    Letterbox box{.window = output, .picture = {corner, corner + size}};
 
     // The axis along which the picture leaves room: 0 for bars to the left and right.
     const int axis = corner.x >= corner.y ? 0 : 1;
     if (std::min(corner[axis], output[axis] - box.picture.max[axis]) < kThinnestBar) return box;
-    const int strip = std::max(size[axis] / kStripsPerPicture, 1);
-    for (const bool first : {true, false}) {
-        LetterboxBar bar{
-            .area = {{0, 0}, output}, .strip = {{0, 0}, size}, .beside = axis == 0, .leading = first};
-        if (first) {
-            bar.area.max[axis] = box.picture.min[axis];
-            bar.strip.max[axis] = strip;
-        } else {
-            bar.area.min[axis] = box.picture.max[axis];
-            bar.strip.min[axis] = size[axis] - strip;
-        }
-        box.bars.push_back(bar);
-    }
+    PixelRect leading{{0, 0}, output};
+    PixelRect trailing = leading;
+    leading.max[axis] = box.picture.min[axis];
+    trailing.min[axis] = box.picture.max[axis];
+    box.bars = {leading, trailing};
     return box;
 }

@@ -134,12 +134,36 @@ void MemoryDevice::Upload(int texture, Cell corner, const ImageData& image) {
 
 void MemoryDevice::BeginPicture() {
     picture_ = ImageData(size_.x, size_.y, {0, 0, 0, 255});
+    drawsBars_ = false;
+}
+
+void MemoryDevice::BeginBars() {
+    window_ = ImageData(frame_.window.x, frame_.window.y, {0, 0, 0, 255});
+    drawsBars_ = true;
+}
+
+ImageData MemoryDevice::ReadWindow() const {
+    ImageData window =
+        window_.IsEmpty() ? ImageData(frame_.window.x, frame_.window.y, {0, 0, 0, 255}) : window_;
+    for (int y = 0; y < picture_.height; ++y) {
+        std::copy_n(&picture_.At(0, y), picture_.width,
+                    &window.At(frame_.picture.min.x, frame_.picture.min.y + y));
+    }
+    return window;
 }
 
 void MemoryDevice::DrawTriangles(int texture, std::span<const DeviceVertex> vertices,
                                  std::span<const int> indices, const PixelRect& clip) {
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
         const Triangle corners{vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]};
-        Fill(picture_, textures_[texture], corners, clip);
+        if (!drawsBars_) {
+            Fill(picture_, textures_[texture], corners, clip);
+            continue;
+        }
+        for (const PixelRect& bar : frame_.bars) {
+            const PixelRect within{glm::max(clip.min, bar.min), glm::min(clip.max, bar.max)};
+            if (within.min.x < within.max.x && within.min.y < within.max.y)
+                Fill(window_, textures_[texture], corners, within);
+        }
     }
 }

@@ -19,11 +19,6 @@ constexpr Cell kSmallestWindow = kAspect * 20;
 /// Leaves room for the title bar.
 constexpr float kShareOfDisplayHeight = 0.9f;
 constexpr int kLowestRefreshRateForVsync = 59;
-/// A bar's strip is halved until it is at most this many pixels long; the bar stretches it smoothly.
-constexpr int kBlurredLength = 40;
-/// Of each colour channel of the bars, out of 255: next to the picture and at the window's edge.
-constexpr Uint8 kBarInnerBrightness = 165;
-constexpr Uint8 kBarOuterBrightness = 85;
 
 [[noreturn]] void FailToOpen(std::string_view reason) {
     throw std::runtime_error(fmt::format(
@@ -145,31 +140,19 @@ WindowDevice::WindowDevice(const std::string& title, bool wholeFrames) {
 
 void WindowDevice::FitPicture() {
     SDL_GetRendererOutputSize(renderer_.get(), &outputSize_.x, &outputSize_.y);
-    const Letterbox box = FitLetterbox(outputSize_, Screen::kSize);
-    picture_ = ToSdl(box.picture);
-    DrawAllAgain();
+    frame_ = FitLetterbox(outputSize_, Screen::kSize);
+    picture_ = ToSdl(frame_.picture);
     offscreen_.reset();
-    bars_.clear();
-    halvings_.clear();
-    if (box.bars.empty()) return;
+    if (!frame_.bars.empty()) offscreen_ = CreateTarget(PictureSize());
+    // Without render targets the bars stay black.
+    if (!offscreen_) frame_.bars.clear();
+    barChanges_.assign(frame_.bars.size(), {});
+    DrawAllAgain();
+}
 
-    offscreen_ = CreateTarget(PictureSize());
-    for (const LetterboxBar& bar : box.bars) {
-        std::vector<SdlTexture>& halvings = halvings_.emplace_back();
-        Cell size = bar.strip.max - bar.strip.min;
-        do {
-            size = glm::max(size / 2, 1);
-            halvings.push_back(CreateTarget(size));
-        } while (std::max(size.x, size.y) > kBlurredLength);
-        if (!offscreen_ ||
-            !std::ranges::all_of(halvings, [](const SdlTexture& one) { return one != nullptr; })) {
-            // Without render targets the bars stay black.
-            offscreen_.reset();
-            halvings_.clear();
-            return;
-        }
-    }
-    bars_ = box.bars;
+void WindowDevice::DrawAllAgain() {
+    changes_.Forget();
+    for (PictureChanges& bar : barChanges_) bar.Forget();
 }
 
 SdlTexture WindowDevice::CreateTarget(Cell size) const {
@@ -207,44 +190,12 @@ int WindowDevice::Present() {
     return SDL_GL_GetCurrentContext() ? std::abs(SDL_GL_GetSwapInterval()) : 1;
 }
 
-void WindowDevice::DrawBar(const LetterboxBar& bar, SDL_Texture* blurred) const {
-    const int axis = bar.beside ? 0 : 1;
-    std::array<SDL_Vertex, 4> corners{};
-    for (int i = 0; i < 4; ++i) {
-        const Cell corner{i == 1 || i == 2 ? 1 : 0, i >= 2 ? 1 : 0};
-        const Vec2 place = glm::mix(Vec2(bar.area.min), Vec2(bar.area.max), Vec2(corner));
-        // Mirrored, so that the bar meets the picture with the picture's own edge, and darker away from it.
-        Vec2 uv(corner);
-        uv[axis] = 1 - uv[axis];
-        const bool inner = (corner[axis] == 1) == bar.leading;
-        const Uint8 brightness = inner ? kBarInnerBrightness : kBarOuterBrightness;
-        corners[i] = {
-            {place.x, place.y}, {brightness, brightness, brightness, SDL_ALPHA_OPAQUE}, {uv.x, uv.y}};
-    }
-    constexpr std::array kQuad{0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_.get(), blurred, corners.data(), 4, kQuad.data(), 6);
-}
-
 void WindowDevice::ComposeBars() {
     SDL_Renderer* renderer = renderer_.get();
-    for (std::size_t i = 0; i < bars_.size(); ++i) {
-        SDL_Texture* from = offscreen_.get();
-        const SDL_Rect strip = ToSdl(bars_[i].strip);
-        const SDL_Rect* part = &strip;
-        // Each halving averages four pixels into one, which a single large step would not.
-        for (const SdlTexture& halving : halvings_[i]) {
-            SDL_SetRenderTarget(renderer, halving.get());
-            SDL_RenderCopy(renderer, from, part, nullptr);
-            from = halving.get();
-            part = nullptr;
-        }
-    }
     SDL_SetRenderTarget(renderer, nullptr);
     SDL_RenderSetViewport(renderer, nullptr);
+    if (keepsPicture_ && !drawsBarsNow_) DrawBarChanges();
     SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(renderer);
-    for (std::size_t i = 0; i < bars_.size(); ++i) DrawBar(bars_[i], halvings_[i].back().get());
     SDL_RenderCopy(renderer, offscreen_.get(), nullptr, &picture_);
 }
 
@@ -264,11 +215,18 @@ void WindowDevice::Upload(int texture, Cell corner, const ImageData& image) {
         const auto usesTexture = [texture](const PictureChanges::Triangle& one) {
             return one.texture == texture;
         };
-        if (!drawsNow_ && !isComposed_ && std::ranges::any_of(changes_.Triangles(), usesTexture))
+        if (!drawsNow_ && !isComposed_ && std::ranges::any_of(changes_.Triangles(), usesTexture)) {
             StartDrawingNow();
+            if (drawsBarsNow_) SDL_SetRenderTarget(renderer_.get(), nullptr);
+        }
+        if (drawsBars_ && !drawsBarsNow_ && std::ranges::any_of(barChanges_, [&](const PictureChanges& bar) {
+                return std::ranges::any_of(bar.Triangles(), usesTexture);
+            }))
+            StartDrawingBarsNow();
         const Vec2 size = textureSizes_[texture];
-        changes_.NoteUpload(texture,
-                            {Vec2(corner) / size, Vec2(corner + Cell{image.width, image.height}) / size});
+        const Rect part{Vec2(corner) / size, Vec2(corner + Cell{image.width, image.height}) / size};
+        changes_.NoteUpload(texture, part);
+        for (PictureChanges& bar : barChanges_) bar.NoteUpload(texture, part);
     }
     const SDL_Rect area{corner.x, corner.y, image.width, image.height};
     SDL_UpdateTexture(textures_[texture].get(), &area, image.pixels.data(), image.width * sizeof(Pixel));
@@ -276,6 +234,8 @@ void WindowDevice::Upload(int texture, Cell corner, const ImageData& image) {
 
 void WindowDevice::BeginPicture() {
     SDL_SetRenderTarget(renderer_.get(), offscreen_.get());
+    drawsBars_ = false;
+    drawsBarsNow_ = false;
     if (keepsPicture_) {
         changes_.Begin(PictureSize());
         drawsNow_ = false;
@@ -288,16 +248,50 @@ void WindowDevice::BeginPicture() {
     SDL_RenderSetViewport(renderer_.get(), PictureViewport());
 }
 
+void WindowDevice::BeginBars() {
+    if (frame_.bars.empty()) return;
+    drawsBars_ = true;
+    areBarsCovered_ = false;
+    if (keepsPicture_) {
+        for (PictureChanges& bar : barChanges_) bar.Begin(outputSize_);
+        return;
+    }
+    // Each bar triangle is drawn as it comes, into the window, which has nothing to keep.
+    SDL_SetRenderTarget(renderer_.get(), nullptr);
+    SDL_RenderSetViewport(renderer_.get(), nullptr);
+    SDL_RenderSetClipRect(renderer_.get(), nullptr);
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(renderer_.get());
+}
+
 void WindowDevice::DrawTriangles(int texture, std::span<const DeviceVertex> vertices,
                                  std::span<const int> indices, const PixelRect& clip) {
     static_assert(sizeof(DeviceVertex) == sizeof(SDL_Vertex));
+    if (drawsBars_) {
+        for (std::size_t i = 0; i < frame_.bars.size(); ++i) {
+            const PixelRect within = Intersection(clip, frame_.bars[i]);
+            if (!keepsPicture_) {
+                if (!IsEmpty(within)) DrawGeometry(texture, vertices, indices, within);
+                continue;
+            }
+            const std::size_t first = barChanges_[i].Triangles().size();
+            barChanges_[i].Add(texture, vertices, indices, within);
+            if (drawsBarsNow_) DrawNow(barChanges_[i].Triangles().subspan(first), nullptr);
+        }
+        return;
+    }
     if (keepsPicture_) {
         const std::size_t first = changes_.Triangles().size();
         changes_.Add(texture, vertices, indices, clip);
         if (drawsNow_) DrawNow(changes_.Triangles().subspan(first), nullptr);
         return;
     }
-    const SDL_Rect area{clip.min.x, clip.min.y, clip.max.x - clip.min.x, clip.max.y - clip.min.y};
+    DrawGeometry(texture, vertices, indices, clip);
+}
+
+void WindowDevice::DrawGeometry(int texture, std::span<const DeviceVertex> vertices,
+                                std::span<const int> indices, const PixelRect& clip) {
+    const SDL_Rect area = ToSdl(clip);
     SDL_RenderSetClipRect(renderer_.get(), &area);
     std::vector<DeviceVertex> skewed;
     if (isSoftware_) vertices = skewed = WithTurnedQuadsSkewed(vertices, indices);
@@ -307,6 +301,12 @@ void WindowDevice::DrawTriangles(int texture, std::span<const DeviceVertex> vert
 }
 
 void WindowDevice::Conceal(int triangles) {
+    if (drawsBars_) {
+        if (!keepsPicture_ || drawsBarsNow_) return;
+        for (PictureChanges& bar : barChanges_) bar.Conceal(triangles);
+        areBarsCovered_ = true;
+        return;
+    }
     if (!keepsPicture_ || drawsNow_) return;
     changes_.Conceal(triangles);
     isCovered_ = true;
@@ -342,6 +342,7 @@ void WindowDevice::DrawNow(std::span<const PictureChanges::Triangle> triangles, 
 }
 
 void WindowDevice::StartDrawingNow() {
+    SDL_SetRenderTarget(renderer_.get(), offscreen_.get());
     SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(renderer_.get());
     SDL_RenderSetViewport(renderer_.get(), PictureViewport());
@@ -349,8 +350,23 @@ void WindowDevice::StartDrawingNow() {
     drawsNow_ = true;
 }
 
+void WindowDevice::StartDrawingBarsNow() {
+    SDL_SetRenderTarget(renderer_.get(), nullptr);
+    SDL_RenderSetViewport(renderer_.get(), nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+    for (std::size_t i = 0; i < frame_.bars.size(); ++i) {
+        const SDL_Rect bar = ToSdl(frame_.bars[i]);
+        SDL_RenderSetClipRect(renderer_.get(), nullptr);
+        SDL_RenderFillRect(renderer_.get(), &bar);
+        DrawNow(barChanges_[i].Triangles(), nullptr);
+    }
+    drawsBarsNow_ = true;
+}
+
 void WindowDevice::DrawChanges() {
     if (std::exchange(isComposed_, true) || drawsNow_) return;
+    SDL_SetRenderTarget(renderer_.get(), offscreen_.get());
     const std::vector<PixelRect> changed = changes_.Changed();
     if (changed.size() == 1 && changed.front() == PixelRect{{0, 0}, PictureSize()}) {
         // The bars around the picture too.
@@ -368,6 +384,24 @@ void WindowDevice::DrawChanges() {
             SDL_RenderFillRect(renderer_.get(), &sdlArea);
         }
         DrawNow(changes_.Triangles(), &area);
+    }
+}
+
+void WindowDevice::DrawBarChanges() {
+    for (std::size_t i = 0; i < frame_.bars.size(); ++i) {
+        for (const PixelRect& changed : barChanges_[i].Changed()) {
+            const PixelRect area = Intersection(changed, frame_.bars[i]);
+            if (IsEmpty(area)) continue;
+            // As black as a new picture, where it begins, unless the bars are covered all over.
+            if (!areBarsCovered_) {
+                const SDL_Rect sdlArea = ToSdl(area);
+                SDL_RenderSetClipRect(renderer_.get(), nullptr);
+                SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
+                SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+                SDL_RenderFillRect(renderer_.get(), &sdlArea);
+            }
+            DrawNow(barChanges_[i].Triangles(), &area);
+        }
     }
 }
 

@@ -8,9 +8,10 @@
 #include "engine/render/internal/render_device.h"
 #include "engine/render/internal/sdl_handles.h"
 
-/// The desktop window, with the picture letterboxed in it. Wide bars show the picture's own sides, blurred
-/// and dimmed. With software OpenGL, whose window keeps its picture after showing it, each picture draws
-/// anew only the pixels that differ from the one before, unless it is asked to draw every picture whole.
+/// The desktop window, with the picture letterboxed in it. Wide bars show what the scene draws into them,
+/// its backdrop. With software OpenGL, whose window keeps its picture after showing it, each picture and
+/// each bar draws anew only the pixels that differ from the one before, unless it is asked to draw every
+/// picture whole.
 class WindowDevice final : public RenderDevice {
 public:
     /// Throws an error whose one line says what to do when no window can be opened.
@@ -25,17 +26,19 @@ public:
     /// Gives the refreshes that the picture waited for.
     int Present();
     /// After the window or the renderer lost what it showed: the next picture is drawn whole.
-    void DrawAllAgain() { changes_.Forget(); }
+    void DrawAllAgain();
     bool WaitsForVsync() const;
     /// Whether a picture draws anew only what changed since the one before.
     bool DrawsOnlyChanges() const { return keepsPicture_; }
 
     Cell PictureSize() const override { return {picture_.w, picture_.h}; }
+    Letterbox Frame() const override { return frame_; }
     int LargestTextureSide() const override { return largestTextureSide_; }
     int CreateTexture(Cell size) override;
     void Upload(int texture, Cell corner, const ImageData& image) override;
     void DestroyTexture(int texture) override { textures_[texture] = {}; }
     void BeginPicture() override;
+    void BeginBars() override;
     void DrawTriangles(int texture, std::span<const DeviceVertex> vertices, std::span<const int> indices,
                        const PixelRect& clip) override;
     void Conceal(int triangles) override;
@@ -54,13 +57,18 @@ private:
     const SDL_Rect* PictureViewport() const { return offscreen_ ? nullptr : &picture_; }
     /// Draws the triangles within the area; without one, within their clips only.
     void DrawNow(std::span<const PictureChanges::Triangle> triangles, const PixelRect* area);
+    void DrawGeometry(int texture, std::span<const DeviceVertex> vertices, std::span<const int> indices,
+                      const PixelRect& clip);
     /// Draws the frame's triangles so far, and from now on each as it comes.
     void StartDrawingNow();
+    /// The same for the bars, into the window.
+    void StartDrawingBarsNow();
     /// Draws anew what has changed since the picture before.
     void DrawChanges();
-    /// Draws the bars and the picture into the window.
+    /// The same for the bars, into the window.
+    void DrawBarChanges();
+    /// Draws the picture into the window beside the bars.
     void ComposeBars();
-    void DrawBar(const LetterboxBar& bar, SDL_Texture* blurred) const;
 
     Video video_;
     SdlWindow window_;
@@ -72,12 +80,11 @@ private:
     /// In pixels, which on a dense display are not the window's coordinates.
     Cell outputSize_{1, 1};
     SDL_Rect picture_{};
+    /// Without bars where they would be too thin, or where the picture cannot be drawn apart.
+    Letterbox frame_;
     /// What the picture is drawn into while there are bars; otherwise empty, and it goes straight to the
     /// window.
     SdlTexture offscreen_;
-    std::vector<LetterboxBar> bars_;
-    /// For each bar, ever smaller copies of its strip, which blur it.
-    std::vector<std::vector<SdlTexture>> halvings_;
 
     /// Whether each picture starts from the last one, which the window's buffer still holds.
     bool keepsPicture_ = false;
@@ -87,6 +94,12 @@ private:
     bool isComposed_ = false;
     /// What this frame draws covers the whole picture with opaque colour.
     bool isCovered_ = false;
+    /// One for each bar, in the window's pixels.
+    std::vector<PictureChanges> barChanges_;
+    /// The triangles that come now are the bars'.
+    bool drawsBars_ = false;
+    bool drawsBarsNow_ = false;
+    bool areBarsCovered_ = false;
     std::vector<DeviceVertex> vertices_;
     std::vector<int> indices_;
 };
