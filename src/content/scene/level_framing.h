@@ -6,7 +6,8 @@
 #include "engine/scene/component.h"
 
 /// Beside the follow camera. A level that fits between the HUD and the banner is shown whole, and the camera
-/// stays still; a taller one scrolls so that the hero, and the goal when it is near, stay clear of them.
+/// stays still; a taller one scrolls so that the hero, the rows round him and the goal when it fits beside
+/// them stay clear of them.
 /// Across, it centres a level that fits and pans over a wider one only as far as its outer walls.
 class LevelFraming final : public Component {
 public:
