@@ -12,6 +12,7 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/render/camera.h"
 #include "engine/render/camera_rig.h"
+#include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
 #include "gameplay/enemies/expanding_enemy.h"
@@ -19,6 +20,7 @@
 #include "gameplay/enemies/shooter_enemy.h"
 #include "gameplay/levels/levels_csv.h"
 #include "gameplay/player/player_contact.h"
+#include "gameplay/themes/theme_so.h"
 #include "gameplay/traps/deadly_wall_base.h"
 #include "gameplay/traps/trap_wall_base.h"
 #include "levels/replay.h"
@@ -98,6 +100,28 @@ std::vector<Vec2> ThingsNear(float height, const Rect& maze) {
     return things;
 }
 
+/// What the drawings of the decorations round the level cover, those of the islets about it first.
+std::vector<Rect> Decorations(std::size_t& islets) {
+    const ThemeSO& theme = TilesManager::theme();
+    std::vector<Rect> islet;
+    std::vector<Rect> others;
+    for (const GameObject* child : Game::Instance().currLevelRootGO->Children()) {
+        const bool isIslet = child->name == theme.BackgroundPrefab.Name();
+        if (!child->ActiveSelf() || (!isIslet && child->name != theme.UpDecoPrefab.Name() &&
+                                     child->name != theme.LeftDecoPrefab.Name()))
+            continue;
+        std::optional<Rect> drawn;
+        for (const Renderer* renderer : child->FindAllInChildren<Renderer>()) {
+            const Rect bounds = renderer->WorldBounds();
+            drawn = drawn ? Rect{glm::min(drawn->min, bounds.min), glm::max(drawn->max, bounds.max)} : bounds;
+        }
+        if (drawn) (isIslet ? islet : others).push_back(*drawn);
+    }
+    islets = islet.size();
+    islet.insert(islet.end(), others.begin(), others.end());
+    return islet;
+}
+
 using FramingTest = LevelTest;
 
 TEST_F(FramingTest, NothingOfTheHudOrTheBannerCoversTheClearArea) {
@@ -164,6 +188,33 @@ TEST_P(ShippedLevel, ShowsAMazeThatFitsWholeAndStillAndKeepsTheHeroAndWhatIsNear
     const bool fits = maze.Size().y <= clearCells;
     if (fits) EXPECT_TRUE(IsClear(maze)) << Describe(maze);
 
+    // Decorations keep clear of the HUD as far as the camera lets them: all the time in a level that is shown
+    // whole, and once it has scrolled there in a taller one. The islets round the level are wholly in view
+    // and grow into no other decoration; the level's own decorations are at least half in view.
+    const Rect rims{Vec2(tiles.MinCellX - 1.25f, tiles.MinCellY - 1.25f),
+                    Vec2(tiles.MaxCellX + 2.25f, tiles.MaxCellY + 2.25f)};
+    const float cellsPerUnit = camera.fieldOfView / Screen::kSize.y;
+    const float eye = camera.GetObject().Position().y;
+    const float low =
+        fits ? eye + (LevelFraming::kClearArea.min.y - Screen::kSize.y / 2) * cellsPerUnit : rims.min.y;
+    const float high =
+        fits ? eye + (LevelFraming::kClearArea.max.y - Screen::kSize.y / 2) * cellsPerUnit : rims.max.y;
+    std::size_t islets = 0;
+    const std::vector<Rect> decorations = Decorations(islets);
+    for (std::size_t i = 0; i < decorations.size(); ++i) {
+        const Rect& drawn = decorations[i];
+        const float shown = std::min(drawn.max.y, high) - std::max(drawn.min.y, low);
+        const float needed = i < islets ? drawn.Size().y : drawn.Size().y / 2;
+        EXPECT_GE(shown + 1e-3f, needed)
+            << (i < islets ? "an islet" : "a decoration") << " lies at " << drawn.min.y << " to "
+            << drawn.max.y << ", the HUD at " << low << " and " << high;
+        for (std::size_t j = 0; i < islets && j < decorations.size(); ++j) {
+            EXPECT_TRUE(j == i || !drawn.Overlaps(decorations[j]))
+                << "an islet at " << drawn.min.x << "," << drawn.min.y << " overlaps a decoration at "
+                << decorations[j].min.x << "," << decorations[j].min.y;
+        }
+    }
+
     const Vec2 still = camera.GetObject().Position();
     const Vec2 goal = TheGame().goalGO->Position();
     const Solution solution = LoadSolutions().at(number);
@@ -185,8 +236,6 @@ TEST_P(ShippedLevel, ShowsAMazeThatFitsWholeAndStillAndKeepsTheHeroAndWhatIsNear
                 << Describe(CellAround(thing), rest);
         }
         if (!fits) {
-            const Rect rims{Vec2(tiles.MinCellX - 1.25f, tiles.MinCellY - 1.25f),
-                            Vec2(tiles.MaxCellX + 2.25f, tiles.MaxCellY + 2.25f)};
             // Rows that hold something lie beyond the clear area, so no sky is left in it.
             const Rect shown = OnScreen(rims, rest);
             EXPECT_TRUE(shown.min.y <= LevelFraming::kClearArea.min.y + 0.01f &&

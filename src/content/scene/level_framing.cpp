@@ -77,6 +77,16 @@ void LevelFraming::Start() {
     GameCentral::instance().OnLevelReady.Subscribe(*this, [this] { FrameLevel(); });
 }
 
+std::optional<Vec2> LevelFraming::ClearHeights(float fieldOfView) {
+    const std::optional<Rect> floor = FloorInPlay();
+    if (!floor) return std::nullopt;
+    const std::optional<float> still = StillHeight(*floor, fieldOfView);
+    if (!still) return Vec2{floor->min.y - kMargin, floor->max.y + kMargin};
+    const float cellsPerUnit = fieldOfView / Screen::kSize.y;
+    return Vec2{*still + (kClearArea.min.y - Screen::kSize.y / 2) * cellsPerUnit,
+                *still + (kClearArea.max.y - Screen::kSize.y / 2) * cellsPerUnit};
+}
+
 void LevelFraming::FrameLevel() {
     auto& camera = GetObject().Get<VirtualCamera>();
     camera.confines = VirtualCamera::kUnconfined;

@@ -14,6 +14,11 @@ public:
     /// What the HUD, its buttons and the banner leave free of the screen, in screen units.
     static const Rect kClearArea;
 
+    /// The lowest and the highest world height of the level in play that the camera shows in the clear area:
+    /// at its one place for a level that is shown whole, and over its scrolling for a taller one. Nothing
+    /// without a level.
+    static std::optional<Vec2> ClearHeights(float fieldOfView);
+
     void Start() override;
     /// Before the camera moves, since the hero's height bounds where it may go.
     void Update() override;
