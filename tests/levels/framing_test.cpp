@@ -195,19 +195,19 @@ TEST_P(ShippedLevel, ShowsAMazeThatFitsWholeAndStillAndKeepsTheHeroAndWhatIsNear
                     Vec2(tiles.MaxCellX + 2.25f, tiles.MaxCellY + 2.25f)};
     const float cellsPerUnit = camera.fieldOfView / Screen::kSize.y;
     const float eye = camera.GetObject().Position().y;
-    const float low =
+    const float clearLow =
         fits ? eye + (LevelFraming::kClearArea.min.y - Screen::kSize.y / 2) * cellsPerUnit : rims.min.y;
-    const float high =
+    const float clearHigh =
         fits ? eye + (LevelFraming::kClearArea.max.y - Screen::kSize.y / 2) * cellsPerUnit : rims.max.y;
     std::size_t islets = 0;
     const std::vector<Rect> decorations = Decorations(islets);
     for (std::size_t i = 0; i < decorations.size(); ++i) {
         const Rect& drawn = decorations[i];
-        const float shown = std::min(drawn.max.y, high) - std::max(drawn.min.y, low);
+        const float shown = std::min(drawn.max.y, clearHigh) - std::max(drawn.min.y, clearLow);
         const float needed = i < islets ? drawn.Size().y : drawn.Size().y / 2;
         EXPECT_GE(shown + 1e-3f, needed)
             << (i < islets ? "an islet" : "a decoration") << " lies at " << drawn.min.y << " to "
-            << drawn.max.y << ", the HUD at " << low << " and " << high;
+            << drawn.max.y << ", the HUD at " << clearLow << " and " << clearHigh;
         for (std::size_t j = 0; i < islets && j < decorations.size(); ++j) {
             EXPECT_TRUE(j == i || !drawn.Overlaps(decorations[j]))
                 << "an islet at " << drawn.min.x << "," << drawn.min.y << " overlaps a decoration at "
@@ -236,7 +236,7 @@ TEST_P(ShippedLevel, ShowsAMazeThatFitsWholeAndStillAndKeepsTheHeroAndWhatIsNear
                 << Describe(CellAround(thing), rest);
         }
         if (!fits) {
-            // Rows that hold something lie beyond the clear area, so no sky is left in it.
+            // The rims reach past both edges of the clear area: no sky shows in it while rows are hidden.
             const Rect shown = OnScreen(rims, rest);
             EXPECT_TRUE(shown.min.y <= LevelFraming::kClearArea.min.y + 0.01f &&
                         shown.max.y >= LevelFraming::kClearArea.max.y - 0.01f)
