@@ -2,6 +2,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/scene/level_framing.h"
 #include "driver/actions.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/rect_transform.h"
@@ -101,6 +102,25 @@ TEST_P(HudLook, ThePlatesHideTheLevelAndStandOutFromIt) {
                                     << side.y;
         }
     }
+}
+
+TEST_P(HudLook, NothingOfTheLevelShowsAboveOrBelowTheClearArea) {
+    // What the camera draws, the maze of a taller level among it, stays out of the rows of the HUD.
+    const ImageData shown = Display::Capture();
+    Camera::Main()->SetEnabled(false);
+    const ImageData bare = Display::Capture();
+
+    const Rect clear{LevelFraming::kClearArea.min * Display::PixelScale(),
+                     LevelFraming::kClearArea.max * Display::PixelScale()};
+    const int height = Display::PixelSize().y;
+    int showing = 0;
+    for (int y = 0; y < height; ++y) {
+        // Rows from the top; those that reach into the clear area are the level's.
+        if (static_cast<float>(height - y) > clear.min.y && static_cast<float>(height - y - 1) < clear.max.y)
+            continue;
+        for (int x = 0; x < Display::PixelSize().x; ++x) showing += shown.At(x, y) != bare.At(x, y) ? 1 : 0;
+    }
+    EXPECT_EQ(showing, 0) << "pixels of the level around the HUD";
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, HudLook,

@@ -12,9 +12,17 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/render/camera.h"
 #include "engine/render/camera_rig.h"
+#include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
+#include "gameplay/enemies/expanding_enemy.h"
+#include "gameplay/enemies/flood_enemy.h"
+#include "gameplay/enemies/shooter_enemy.h"
 #include "gameplay/levels/levels_csv.h"
+#include "gameplay/player/player_contact.h"
+#include "gameplay/themes/theme_so.h"
+#include "gameplay/traps/deadly_wall_base.h"
+#include "gameplay/traps/trap_wall_base.h"
 #include "levels/replay.h"
 #include "platform/files.h"
 #include "screens/ui_system.h"
@@ -59,6 +67,59 @@ bool IsWithin(const GameObject* object, std::string_view name) {
         if (object->name == name) return true;
     }
     return false;
+}
+
+/// The centres of the pickups, enemies, traps and the goal in the maze, its walls included, that lie within
+/// three rows of that height. Left out are the flood, which rises from below the whole level, and the bomb
+/// droppers that fly beside or above it.
+std::vector<Vec2> ThingsNear(float height, const Rect& maze) {
+    constexpr float kRows = 3.01f;
+    std::vector<Vec2> things;
+    const auto addNear = [&things, height, &maze](Vec2 centre) {
+        if (std::abs(centre.y - height) <= kRows && maze.Contains(centre)) things.push_back(centre);
+    };
+    const auto addAll = [&addNear](const auto& components) {
+        for (const auto* component : components) addNear(component->GetObject().Position());
+    };
+    for (const PlayerContact* contact : Scene::FindAll<PlayerContact>()) {
+        if (!dynamic_cast<const FloodEnemy*>(contact))
+            addNear(dynamic_cast<const Component&>(*contact).GetObject().Position());
+    }
+    addAll(Scene::FindAll<ShooterEnemy>());
+    addAll(Scene::FindAll<ExpandingEnemy>());
+    addAll(Scene::FindAll<DeadlyWallBase>());
+    addAll(Scene::FindAll<TrapWallBase>());
+    // The dots, and the marks of the springs, portals and the goal.
+    const TilesManager& tiles = TilesManager::Instance();
+    for (int y = tiles.MinCellY; y <= tiles.MaxCellY; ++y) {
+        for (int x = tiles.MinCellX; x <= tiles.MaxCellX; ++x) {
+            if (tiles.CurrItemsTilemap->GetTile({x, y}))
+                addNear(tiles.CurrItemsTilemap->CellCenterWorld({x, y}));
+        }
+    }
+    return things;
+}
+
+/// What the drawings of the decorations round the level cover, those of the islets about it first.
+std::vector<Rect> Decorations(std::size_t& islets) {
+    const ThemeSO& theme = TilesManager::theme();
+    std::vector<Rect> islet;
+    std::vector<Rect> others;
+    for (const GameObject* child : Game::Instance().currLevelRootGO->Children()) {
+        const bool isIslet = child->name == theme.BackgroundPrefab.Name();
+        if (!child->ActiveSelf() || (!isIslet && child->name != theme.UpDecoPrefab.Name() &&
+                                     child->name != theme.LeftDecoPrefab.Name()))
+            continue;
+        std::optional<Rect> drawn;
+        for (const Renderer* renderer : child->FindAllInChildren<Renderer>()) {
+            const Rect bounds = renderer->WorldBounds();
+            drawn = drawn ? Rect{glm::min(drawn->min, bounds.min), glm::max(drawn->max, bounds.max)} : bounds;
+        }
+        if (drawn) (isIslet ? islet : others).push_back(*drawn);
+    }
+    islets = islet.size();
+    islet.insert(islet.end(), others.begin(), others.end());
+    return islet;
 }
 
 using FramingTest = LevelTest;
@@ -108,7 +169,9 @@ INSTANTIATE_TEST_SUITE_P(Rows, Column, testing::Values(16, 17));
 
 class ShippedLevel : public LevelTest, public testing::WithParamInterface<int> {};
 
-TEST_P(ShippedLevel, ShowsAMazeThatFitsWholeAndStillAndKeepsTheHeroClearInATallerOne) {
+// The clear area is in screen units, which scale with the picture: what holds here holds at every portrait
+// size of the window, 360 x 640 and 540 x 960 among them.
+TEST_P(ShippedLevel, ShowsAMazeThatFitsWholeAndStillAndKeepsTheHeroAndWhatIsNearHimClearInATallerOne) {
     const int number = GetParam();
     StartWithoutWindows();
     RunFrames(5);
@@ -125,6 +188,33 @@ TEST_P(ShippedLevel, ShowsAMazeThatFitsWholeAndStillAndKeepsTheHeroClearInATalle
     const bool fits = maze.Size().y <= clearCells;
     if (fits) EXPECT_TRUE(IsClear(maze)) << Describe(maze);
 
+    // Decorations keep clear of the HUD as far as the camera lets them: all the time in a level that is shown
+    // whole, and once it has scrolled there in a taller one. The islets round the level are wholly in view
+    // and grow into no other decoration; the level's own decorations are at least half in view.
+    const Rect rims{Vec2(tiles.MinCellX - 1.25f, tiles.MinCellY - 1.25f),
+                    Vec2(tiles.MaxCellX + 2.25f, tiles.MaxCellY + 2.25f)};
+    const float cellsPerUnit = camera.fieldOfView / Screen::kSize.y;
+    const float eye = camera.GetObject().Position().y;
+    const float clearLow =
+        fits ? eye + (LevelFraming::kClearArea.min.y - Screen::kSize.y / 2) * cellsPerUnit : rims.min.y;
+    const float clearHigh =
+        fits ? eye + (LevelFraming::kClearArea.max.y - Screen::kSize.y / 2) * cellsPerUnit : rims.max.y;
+    std::size_t islets = 0;
+    const std::vector<Rect> decorations = Decorations(islets);
+    for (std::size_t i = 0; i < decorations.size(); ++i) {
+        const Rect& drawn = decorations[i];
+        const float shown = std::min(drawn.max.y, clearHigh) - std::max(drawn.min.y, clearLow);
+        const float needed = i < islets ? drawn.Size().y : drawn.Size().y / 2;
+        EXPECT_GE(shown + 1e-3f, needed)
+            << (i < islets ? "an islet" : "a decoration") << " lies at " << drawn.min.y << " to "
+            << drawn.max.y << ", the HUD at " << clearLow << " and " << clearHigh;
+        for (std::size_t j = 0; i < islets && j < decorations.size(); ++j) {
+            EXPECT_TRUE(j == i || !drawn.Overlaps(decorations[j]))
+                << "an islet at " << drawn.min.x << "," << drawn.min.y << " overlaps a decoration at "
+                << decorations[j].min.x << "," << decorations[j].min.y;
+        }
+    }
+
     const Vec2 still = camera.GetObject().Position();
     const Vec2 goal = TheGame().goalGO->Position();
     const Solution solution = LoadSolutions().at(number);
@@ -140,8 +230,23 @@ TEST_P(ShippedLevel, ShowsAMazeThatFitsWholeAndStillAndKeepsTheHeroClearInATalle
         const Vec2 rest = RestingEye();
         EXPECT_TRUE(IsClear(hero, rest))
             << "the hero after " << dash << " dashes rests at " << Describe(hero, rest);
-        // With a cell of air between them and the HUD.
-        if (std::abs(goal.y - hero.Centre().y) + 2 <= clearCells) {
+        for (const Vec2& thing : ThingsNear(hero.Centre().y, maze)) {
+            EXPECT_TRUE(IsClear(CellAround(thing), rest))
+                << "after " << dash << " dashes, what stands at " << thing.x << "," << thing.y << " rests at "
+                << Describe(CellAround(thing), rest);
+        }
+        if (!fits) {
+            // The rims reach past both edges of the clear area: no sky shows in it while rows are hidden.
+            const Rect shown = OnScreen(rims, rest);
+            EXPECT_TRUE(shown.min.y <= LevelFraming::kClearArea.min.y + 0.01f &&
+                        shown.max.y >= LevelFraming::kClearArea.max.y - 0.01f)
+                << "after " << dash << " dashes the rims rest at " << shown.min.y << " and " << shown.max.y;
+        }
+        // Whenever it fits beside the hero and the rows of the maze round him, with a cell of air between
+        // them and the HUD.
+        const float low = std::min(goal.y - 0.5f, std::max(hero.Centre().y - 3.5f, maze.min.y));
+        const float high = std::max(goal.y + 0.5f, std::min(hero.Centre().y + 3.5f, maze.max.y));
+        if (high - low + 1 <= clearCells) {
             EXPECT_TRUE(IsClear(CellAround(goal), rest))
                 << "the goal after " << dash << " dashes rests at " << Describe(CellAround(goal), rest);
         }

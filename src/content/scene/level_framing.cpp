@@ -21,6 +21,8 @@ constexpr float kHudTopHeight = 104;
 constexpr float kHudBottomHeight = Kit::kBannerHeight + 144;
 /// Half the height of the hero's and the goal's drawings, in cells.
 constexpr float kSpriteReach = 0.625f;
+/// Of the maze above and below the hero at rest, where it has them, so that what comes next is in sight.
+constexpr float kRowsAroundHero = 3;
 
 /// Where the camera may stand so that the world's heights from `low` to `high` lie in the clear area.
 struct Span {
@@ -29,6 +31,13 @@ struct Span {
 
     bool IsEmpty() const { return min > max; }
     Span Within(Span other) const { return {std::max(min, other.min), std::min(max, other.max)}; }
+    /// What it shares with `other`, or else its end nearest to it.
+    Span Nearest(Span other) const {
+        const Span shared = Within(other);
+        if (!shared.IsEmpty()) return shared;
+        const float end = other.max < min ? min : max;
+        return {end, end};
+    }
 };
 
 Span HeightsShowing(float low, float high, float fieldOfView) {
@@ -42,6 +51,23 @@ Span AroundHeight(float y, float fieldOfView) {
     return HeightsShowing(y - kSpriteReach, y + kSpriteReach, fieldOfView);
 }
 
+/// Where the camera stands for a level that is shown whole; nothing for a taller one.
+std::optional<float> StillHeight(const Rect& floor, float fieldOfView) {
+    const float clearHeight = LevelFraming::kClearArea.Size().y / Screen::kSize.y * fieldOfView;
+    // Compared as heights, so that a level that fits exactly is not taken for a taller one by a rounding.
+    if (floor.Size().y + 2 * kWallThickness > clearHeight) return std::nullopt;
+    const Span whole =
+        HeightsShowing(floor.min.y - kWallThickness, floor.max.y + kWallThickness, fieldOfView);
+    return (whole.min + whole.max) / 2;
+}
+
+/// The floor of the level in play, in world units; nothing when it has none.
+std::optional<Rect> FloorInPlay() {
+    const TilesManager& tiles = TilesManager::Instance();
+    if (tiles.MinCellX > tiles.MaxCellX) return std::nullopt;
+    return Rect{Vec2(tiles.MinCellX, tiles.MinCellY), Vec2(tiles.MaxCellX + 1, tiles.MaxCellY + 1)};
+}
+
 }  // namespace
 
 const Rect LevelFraming::kClearArea{{0, kHudBottomHeight},
@@ -51,18 +77,25 @@ void LevelFraming::Start() {
     GameCentral::instance().OnLevelReady.Subscribe(*this, [this] { FrameLevel(); });
 }
 
+std::optional<Vec2> LevelFraming::ClearHeights(float fieldOfView) {
+    const std::optional<Rect> floor = FloorInPlay();
+    if (!floor) return std::nullopt;
+    const std::optional<float> still = StillHeight(*floor, fieldOfView);
+    if (!still) return Vec2{floor->min.y - kMargin, floor->max.y + kMargin};
+    const float cellsPerUnit = fieldOfView / Screen::kSize.y;
+    return Vec2{*still + (kClearArea.min.y - Screen::kSize.y / 2) * cellsPerUnit,
+                *still + (kClearArea.max.y - Screen::kSize.y / 2) * cellsPerUnit};
+}
+
 void LevelFraming::FrameLevel() {
-    const TilesManager& tiles = TilesManager::Instance();
     auto& camera = GetObject().Get<VirtualCamera>();
     camera.confines = VirtualCamera::kUnconfined;
-    floor_.reset();
-    if (tiles.MinCellX > tiles.MaxCellX) return;
+    floor_ = FloorInPlay();
+    if (!floor_) return;
 
-    const Rect floor{Vec2(tiles.MinCellX, tiles.MinCellY), Vec2(tiles.MaxCellX + 1, tiles.MaxCellY + 1)};
-    floor_ = floor;
-    const float inset = std::min(camera.fieldOfView * Screen::kAspect / 2 - kMargin, floor.Size().x / 2);
-    camera.confines.min.x = floor.min.x + inset;
-    camera.confines.max.x = floor.max.x - inset;
+    const float inset = std::min(camera.fieldOfView * Screen::kAspect / 2 - kMargin, floor_->Size().x / 2);
+    camera.confines.min.x = floor_->min.x + inset;
+    camera.confines.max.x = floor_->max.x - inset;
     Update();
 }
 
@@ -71,23 +104,26 @@ void LevelFraming::Update() {
     if (!floor_ || !camera.follow) return;
 
     const float fieldOfView = camera.fieldOfView;
-    const Span whole =
-        HeightsShowing(floor_->min.y - kWallThickness, floor_->max.y + kWallThickness, fieldOfView);
     // Where the camera must be, and where it comes to rest.
-    Span kept{(whole.min + whole.max) / 2, (whole.min + whole.max) / 2};
-    Span rest = kept;
-    const float clearHeight = LevelFraming::kClearArea.Size().y / Screen::kSize.y * fieldOfView;
-    // Compared as heights, so that a level that fits exactly is not taken for a taller one by a rounding.
-    if (floor_->Size().y + 2 * kWallThickness > clearHeight) {
+    Span kept{};
+    Span rest{};
+    if (const std::optional<float> still = StillHeight(*floor_, fieldOfView)) {
+        kept = rest = {*still, *still};
+    } else {
         // Too tall to be shown whole: the camera goes from showing its bottom to showing its top, rims
         // included.
         const Span rims = HeightsShowing(floor_->min.y - kMargin, floor_->max.y + kMargin, fieldOfView);
         const Span scrolling{rims.max, rims.min};
-        kept = AroundHeight(camera.follow->Position().y, fieldOfView).Within(scrolling);
+        const float hero = camera.follow->Position().y;
+        kept = AroundHeight(hero, fieldOfView).Within(scrolling);
         if (kept.IsEmpty()) kept = scrolling;
-        rest = kept;
+        // The rows round the hero take well under half of the clear area, so there is always room for them;
+        // the goal joins them when it fits.
+        const float below = std::max(hero - kRowsAroundHero - kSpriteReach, floor_->min.y - kMargin);
+        const float above = std::min(hero + kRowsAroundHero + kSpriteReach, floor_->max.y + kMargin);
+        rest = kept.Nearest(HeightsShowing(below, above, fieldOfView));
         if (const GameObject* goal = Game::Instance().goalGO.Get()) {
-            const Span withGoal = kept.Within(AroundHeight(goal->Position().y, fieldOfView));
+            const Span withGoal = rest.Within(AroundHeight(goal->Position().y, fieldOfView));
             if (!withGoal.IsEmpty()) rest = withGoal;
         }
     }

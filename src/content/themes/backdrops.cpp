@@ -2,15 +2,18 @@
 
 #include "config/bound/ab_game_object_set_active.h"
 #include "content/actors/parts.h"
+#include "content/scene/level_framing.h"
 #include "content/themes/sorting.h"
 #include "content/themes/theme_look.h"
 #include "engine/render/camera.h"
+#include "engine/render/camera_rig.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/quad_renderer.h"
 #include "engine/render/raster_ahead.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/object_template.h"
 #include "engine/scene/scene.h"
+#include "gameplay/game.h"
 #include "gameplay/themes/background_placer.h"
 #include "gameplay/themes/decor/motion_parallex.h"
 #include "gameplay/themes/decor/simple_effects.h"
@@ -170,6 +173,10 @@ void AddBackdrops() {
     for (GameObject* plane : backdrop.Children()) {
         for (GameObject* branch : plane->Children()) RasterAhead::World(*branch);
     }
+    auto& placer = Scene::Create("BackgroundPlacer").Add<BackgroundPlacer>();
     // One cell more than the walls are thick, and one for the islet's own width.
-    Scene::Create("BackgroundPlacer").Add<BackgroundPlacer>().CellPadding = 3;
+    placer.CellPadding = 3;
+    placer.ClearHeights = [] {
+        return LevelFraming::ClearHeights(Game::Instance().VirtualCamera->fieldOfView);
+    };
 }

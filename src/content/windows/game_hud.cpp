@@ -7,9 +7,11 @@
 #include "content/kit/hero_dialog.h"
 #include "content/kit/stars.h"
 #include "content/kit/widgets.h"
+#include "content/scene/level_framing.h"
 #include "content/windows/settings_rows.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/layout_group.h"
+#include "engine/render/screen.h"
 #include "engine/tween/tweens.h"
 #include "screens/ui_system.h"
 #include "screens/windows/confirm_exit_canvas.h"
@@ -26,6 +28,30 @@ constexpr Box kPowerupsBox{.position = {-20, Kit::kBannerHeight + 16},
                            .anchor = Anchor::kBottomRight,
                            .pivot = Anchor::kBottomRight};
 constexpr Vec2 kMenuButtonSize{250, 108};
+/// The boards under the HUD's rows: dark in every theme, so that the plates and buttons stand out from them
+/// and nothing of the level reads as part of the HUD.
+constexpr Color kBoardOuter = Color::Hex(0x1c1230);
+constexpr Color kBoardInner = Color::Hex(0x2e2146);
+/// The line along a board's edge with the level, in canvas units.
+constexpr float kBoardEdge = 4;
+constexpr Color kBoardEdgeColor = Color::Hex(0x6c5a8c);
+
+/// From the edge of the clear area to the screen's, across the whole width: a tall level scrolls under it.
+void AddBoard(GameObject& canvas, std::string name, Insets insets, bool atTop) {
+    Image& board =
+        AddStretched(canvas, std::move(name), insets).Add<Image>(atTop ? kBoardOuter : kBoardInner);
+    board.bottomColor = atTop ? kBoardInner : kBoardOuter;
+    board.raycastTarget = false;
+    const Insets edge = atTop ? Insets{.top = Screen::kSize.y - insets.bottom - kBoardEdge}
+                              : Insets{.bottom = Screen::kSize.y - insets.top - kBoardEdge};
+    AddStretched(board.GetObject(), "Edge", edge).Add<Image>(kBoardEdgeColor).raycastTarget = false;
+}
+
+void AddBoards(GameObject& canvas) {
+    const Rect& clear = LevelFraming::kClearArea;
+    AddBoard(canvas, "TopBoard", {.bottom = clear.max.y}, true);
+    AddBoard(canvas, "BottomBoard", {.top = Screen::kSize.y - clear.min.y}, false);
+}
 
 void AddStars(GameObject& canvas, GameHudCanvas& hud) {
     const Box box{.position = {0, -52}, .size = {204, 56}, .anchor = Anchor::kTop};
@@ -106,6 +132,7 @@ GameHudCanvas& AddHud(GameObject& root) {
     GameObject& canvas = Kit::AddCanvas(root, "GameHudCanvas", Kit::Layer::Hud);
     auto& hud = canvas.Add<GameHudCanvas>();
     hud.PlayOpenCloseSounds = false;
+    AddBoards(canvas);
 
     Kit::AddButton(canvas, "MenuBtn", {.position = {58, -54}, .size = {76, 80}, .anchor = Anchor::kTopLeft},
                    {.icon = Kit::Icon("pause"), .tone = Kit::Tone::Blue})

@@ -1,11 +1,97 @@
 #include "gameplay/themes/background_placer.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/core/random.h"
+#include "engine/render/renderer.h"
 #include "engine/tilemap/tilemap.h"
 #include "gameplay/game.h"
 #include "gameplay/levels/tiles_manager.h"
 #include "gameplay/themes/theme_so.h"
 #include "services/lifecycle/game_central.h"
+
+namespace {
+
+/// Kept between a decoration and anything it must keep clear of, for its swaying and bobbing, in world units.
+constexpr float kAir = 0.25f;
+
+/// As `AddPrefab` takes it: upper ends excluded, except in a range of one row or column.
+struct CellRange {
+    int xMin;
+    int xMax;
+    int yMin;
+    int yMax;
+
+    int Columns() const { return std::max(xMax - xMin, 1); }
+    int Count() const { return Columns() * std::max(yMax - yMin, 1); }
+    /// Row by row from the lower left.
+    Cell At(int index) const { return {xMin + index % Columns(), yMin + index / Columns()}; }
+};
+
+/// What its drawings cover; empty when it shows none.
+std::optional<Rect> DrawnBounds(const GameObject& object) {
+    std::optional<Rect> bounds;
+    for (const Renderer* renderer : object.FindAllInChildren<Renderer>()) {
+        if (!renderer->Enabled()) continue;
+        const Rect drawn = renderer->WorldBounds();
+        bounds = bounds ? Rect{glm::min(bounds->min, drawn.min), glm::max(bounds->max, drawn.max)} : drawn;
+    }
+    return bounds;
+}
+
+/// The bounds of the decorations that the level's own cells grew. Those that the HUD would hide for the most
+/// part are left out, so that no stump of them sticks out from under it.
+std::vector<Rect> KeepLevelDecorations(const std::optional<Vec2>& heights) {
+    const ThemeSO& theme = TilesManager::theme();
+    const std::string names[] = {theme.LeftDecoPrefab.Name(), theme.UpDecoPrefab.Name()};
+    std::vector<Rect> taken;
+    for (GameObject* child : Game::Instance().currLevelRootGO->Children()) {
+        if (std::ranges::find(names, child->name) == std::end(names)) continue;
+        const std::optional<Rect> bounds = DrawnBounds(*child);
+        if (!bounds) continue;
+        const float shown = heights
+                                ? std::min(bounds->max.y, heights->y) - std::max(bounds->min.y, heights->x)
+                                : bounds->Size().y;
+        if (shown >= bounds->Size().y / 2) {
+            taken.push_back(*bounds);
+        } else {
+            child->SetActive(false);
+            child->Destroy();
+        }
+    }
+    return taken;
+}
+
+bool IsClear(const Rect& bounds, const std::optional<Vec2>& heights, const std::vector<Rect>& taken) {
+    const Rect aired{bounds.min - kAir, bounds.max + kAir};
+    if (heights && (aired.min.y < heights->x || aired.max.y > heights->y)) return false;
+    return std::ranges::none_of(taken, [&aired](const Rect& other) { return aired.Overlaps(other); });
+}
+
+/// On the cell drawn by lot, or else on the next one of the range that is clear. Each decoration draws once,
+/// so that one moved or left out leaves the others where they were.
+void AddClear(const CellRange& range, const std::optional<Vec2>& heights, std::vector<Rect>& taken) {
+    GameObject& decoration = BackgroundPlacer::AddPrefab(range.xMin, range.xMax, range.yMin, range.yMax);
+    const Tilemap& walls = *TilesManager::Instance().CurrWallsTilemap;
+    const Vec2 drawn = decoration.Position();
+    const Cell first = walls.WorldToCell(drawn);
+    const int start = (first.y - range.yMin) * range.Columns() + (first.x - range.xMin);
+    for (int step = 0; step < range.Count(); ++step) {
+        decoration.SetPosition(walls.CellCenterWorld(range.At((start + step) % range.Count())));
+        const std::optional<Rect> bounds = DrawnBounds(decoration);
+        if (!bounds) return;
+        if (IsClear(*bounds, heights, taken)) {
+            taken.push_back(*bounds);
+            return;
+        }
+    }
+    decoration.SetActive(false);
+    decoration.Destroy();
+}
+
+}  // namespace
 
 void BackgroundPlacer::Start() {
     GameCentral::instance().OnLevelReady.Subscribe(*this, [this] {
@@ -20,15 +106,17 @@ void BackgroundPlacer::Place() const {
 
     const Cell min = Cell{tiles.MinCellX, tiles.MinCellY} - CellPadding;
     const Cell max = Cell{tiles.MaxCellX, tiles.MaxCellY} + CellPadding;
-    AddPrefab(min.x, max.x, min.y, min.y);
-    AddPrefab(min.x, max.x, max.y, max.y);
-    AddPrefab(min.x, min.x, min.y, max.y);
-    AddPrefab(max.x, max.x, min.y, max.y);
+    const std::optional<Vec2> heights = ClearHeights ? ClearHeights() : std::nullopt;
+    std::vector<Rect> taken = KeepLevelDecorations(heights);
+    AddClear({min.x, max.x, min.y, min.y}, heights, taken);
+    AddClear({min.x, max.x, max.y, max.y}, heights, taken);
+    AddClear({min.x, min.x, min.y, max.y}, heights, taken);
+    AddClear({max.x, max.x, min.y, max.y}, heights, taken);
 }
 
-void BackgroundPlacer::AddPrefab(int xMin, int xMax, int yMin, int yMax) {
+GameObject& BackgroundPlacer::AddPrefab(int xMin, int xMax, int yMin, int yMax) {
     const Cell cell{Random::Range(xMin, xMax), Random::Range(yMin, yMax)};
-    TilesManager::theme().BackgroundPrefab.Instantiate({
+    return TilesManager::theme().BackgroundPrefab.Instantiate({
         .parent = Game::Instance().currLevelRootGO.Get(),
         .position = TilesManager::Instance().CurrWallsTilemap->CellCenterWorld(cell),
         .rotation = 0,

@@ -1,16 +1,25 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+
+#include "engine/core/math.h"
 #include "foundation/bootstrap/singleton.h"
 
-/// Puts one of the theme's decorations on each side of every level.
+/// Puts one of the theme's decorations on each side of every level, where it keeps clear of the HUD and of
+/// the level's other decorations; one that finds no such cell on its side is left out, and so is one of the
+/// level's own decorations that the HUD would hide for the most part.
 class BackgroundPlacer : public Singleton<BackgroundPlacer> {
 public:
     /// From the outermost floor cells.
     int CellPadding = 2;
+    /// The lowest and the highest world height that the HUD leaves in view for the level in play, as x and y;
+    /// without it, or when it gives nothing, decorations go at any height.
+    std::function<std::optional<Vec2>()> ClearHeights;
 
     void Place() const;
     /// On a random cell of that range, upper ends excluded; it goes away with the level.
-    static void AddPrefab(int xMin, int xMax, int yMin, int yMax);
+    static GameObject& AddPrefab(int xMin, int xMax, int yMin, int yMax);
 
     void Start() override;
 };
