@@ -42,9 +42,13 @@ void AddBoard(GameObject& canvas, std::string name, Insets insets, bool atTop) {
         AddStretched(canvas, std::move(name), insets).Add<Image>(atTop ? kBoardOuter : kBoardInner);
     board.bottomColor = atTop ? kBoardInner : kBoardOuter;
     board.raycastTarget = false;
+    // A wide window's bars show the sky beside the level; the boards go on across them, as the lobby's does.
+    board.fillsBars = true;
     const Insets edge = atTop ? Insets{.top = Screen::kSize.y - insets.bottom - kBoardEdge}
                               : Insets{.bottom = Screen::kSize.y - insets.top - kBoardEdge};
-    AddStretched(board.GetObject(), "Edge", edge).Add<Image>(kBoardEdgeColor).raycastTarget = false;
+    Image& line = AddStretched(board.GetObject(), "Edge", edge).Add<Image>(kBoardEdgeColor);
+    line.raycastTarget = false;
+    line.fillsBars = true;
 }
 
 void AddBoards(GameObject& canvas) {
