@@ -46,6 +46,8 @@ void BuildIslet(GameObject& root, const ThemeLook& look) {
     auto& motion = rock.Add<SimpleEffects>();
     motion.PostShift = {0, 0.2f};
     motion.PostShiftDuration = 2.2f;
+    // Scenery, which a wide window's bars show on beyond the picture's sides.
+    for (Renderer* renderer : root.FindAllInChildren<Renderer>(Inactive::Include)) renderer->backdrop = true;
 }
 
 }  // namespace
