@@ -1,5 +1,6 @@
 #include "content/windows/map/map_scenery.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -49,6 +50,18 @@ public:
             const Vec2 place{way - kSpacing * kRipples / 2, y - (i % 2 == 0 ? 28.0f : 46.0f)};
             Prop({ripple_, place, Vec2(0.8f), Colors::kWhite.WithAlpha(0.55f)});
         }
+    }
+
+    /// The river's shores, side by side as far as the bars reach; one drawing's ends meet.
+    void ShoresIntoBars(int region) const {
+        const Sprite& shore = LookOfRegion(region).shore;
+        const float width = shore.SvgSize().x;
+        const Affine toMap = toScreen_.Inverse();
+        const float left = std::min(toMap.Point(batch_.Area().min).x, toMap.Point(batch_.Area().max).x);
+        const float right = std::max(toMap.Point(batch_.Area().min).x, toMap.Point(batch_.Area().max).x);
+        const float y = MapRoad::Bridge(region).y;
+        for (float x = std::floor(left / width) * width; x < right; x += width)
+            Prop({shore, {x + width / 2, y}});
     }
 
     /// Bends the road's picture along the course.
@@ -126,4 +139,5 @@ void MapScenery::Draw(SpriteBatch& batch, const DrawContext& context) {
 void MapScenery::DrawBars(SpriteBatch& batch, const DrawContext& context) {
     const Painter paint(batch, context);
     for (const auto& [region, plan] : plans_) paint.Ground(region);
+    for (const auto& [region, plan] : plans_) paint.ShoresIntoBars(region);
 }

@@ -12,7 +12,7 @@ public:
     void SetRoadEnd(Vec2 place);
 
     void Draw(SpriteBatch& batch, const DrawContext& context) override;
-    /// The ground alone.
+    /// The ground and the river banks.
     void DrawBars(SpriteBatch& batch, const DrawContext& context) override;
     /// So that the map can be dragged by its ground.
     bool BlocksPointer() const override { return true; }
