@@ -364,6 +364,14 @@ void WindowDevice::StartDrawingBarsNow() {
     drawsBarsNow_ = true;
 }
 
+void WindowDevice::Blacken(const PixelRect& area) const {
+    const SDL_Rect sdlArea = ToSdl(area);
+    SDL_RenderSetClipRect(renderer_.get(), nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderFillRect(renderer_.get(), &sdlArea);
+}
+
 void WindowDevice::DrawChanges() {
     if (std::exchange(isComposed_, true) || drawsNow_) return;
     SDL_SetRenderTarget(renderer_.get(), offscreen_.get());
@@ -376,13 +384,7 @@ void WindowDevice::DrawChanges() {
     SDL_RenderSetViewport(renderer_.get(), PictureViewport());
     for (const PixelRect& area : changed) {
         // As black as a new picture, where it begins, unless the picture covers it all.
-        if (!isCovered_) {
-            const SDL_Rect sdlArea = ToSdl(area);
-            SDL_RenderSetClipRect(renderer_.get(), nullptr);
-            SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
-            SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
-            SDL_RenderFillRect(renderer_.get(), &sdlArea);
-        }
+        if (!isCovered_) Blacken(area);
         DrawNow(changes_.Triangles(), &area);
     }
 }
@@ -393,13 +395,7 @@ void WindowDevice::DrawBarChanges() {
             const PixelRect area = Intersection(changed, frame_.bars[i]);
             if (IsEmpty(area)) continue;
             // As black as a new picture, where it begins, unless the bars are covered all over.
-            if (!areBarsCovered_) {
-                const SDL_Rect sdlArea = ToSdl(area);
-                SDL_RenderSetClipRect(renderer_.get(), nullptr);
-                SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
-                SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
-                SDL_RenderFillRect(renderer_.get(), &sdlArea);
-            }
+            if (!areBarsCovered_) Blacken(area);
             DrawNow(barChanges_[i].Triangles(), &area);
         }
     }

@@ -67,6 +67,8 @@ private:
     void DrawChanges();
     /// The same for the bars, into the window.
     void DrawBarChanges();
+    /// Fills the area, in what is drawn into now, as a new picture begins.
+    void Blacken(const PixelRect& area) const;
     /// Draws the picture into the window beside the bars.
     void ComposeBars();
 
