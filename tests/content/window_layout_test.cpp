@@ -3,10 +3,12 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "driver/actions.h"
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/canvas_query.h"
 #include "engine/canvas/canvas_system.h"
 #include "engine/canvas/label.h"
 #include "engine/canvas/rect_transform.h"
@@ -117,6 +119,38 @@ TEST_F(WindowLayout, ThePrizesButtonsHideTheMainButtonOfTheWonWindowBeneath) {
     EXPECT_LE(twice.min.y, beneath.min.y);
     EXPECT_GE(twice.max.y, beneath.max.y);
     EXPECT_GT(claim.min.y, twice.max.y);
+}
+
+/// How many pixels differ between two pictures of one size.
+int DifferingPixels(const ImageData& one, const ImageData& other) {
+    int count = 0;
+    for (std::size_t i = 0; i < one.pixels.size(); ++i) count += one.pixels[i] != other.pixels[i] ? 1 : 0;
+    return count;
+}
+
+TEST_F(WindowLayout, ThePrizeOverAWindowThatStaysOpenBeneathItLooksAsItDoesAlone) {
+    UISystem& ui = UISystem::Instance();
+    const std::vector<std::pair<Ref<Canvas>, std::function<Task<bool>()>>> beneath{
+        {ui.LevelWonCanvas, [&ui] { return ui.ShowLevelWon(false); }},
+        {ui.LevelLostCanvas, [&ui] { return ui.ShowLevelLost(false); }},
+    };
+    for (const auto& [window, show] : beneath) {
+        Show(show());
+        Show(ui.ShowClainReward({.Type = RewardType::Coins, .Amount = 50}));
+        const ImageData over = Display::Capture();
+        window->SetEnabled(false);
+        const ImageData alone = Display::Capture();
+        window->SetEnabled(true);
+        ASSERT_EQ(over.pixels.size(), alone.pixels.size());
+        EXPECT_EQ(DifferingPixels(over, alone), 0) << "over " << window->GetObject().name;
+
+        // The window comes back whole when the prize has gone.
+        ui.CloseAndWait(ui.ClaimRewardCanvas).Forget();
+        RunSeconds(1);
+        EXPECT_TRUE(CanvasQuery::Find(window->GetObject().name)) << window->GetObject().name;
+        ui.CloseAndWait(window).Forget();
+        RunSeconds(1);
+    }
 }
 
 /// Plays the tutorial from its start, through the real game.

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -167,6 +168,47 @@ TEST_P(Column, OfSixteenRowsIsShownWholeAndStillAndATallerOneScrolls) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, Column, testing::Values(16, 17));
 
+/// A level with one decoration, and whether the camera can ever show it whole.
+struct LoneDecoration {
+    const char* where;
+    std::string csv;
+    bool showable;
+
+    friend void PrintTo(const LoneDecoration& decoration, std::ostream* out) { *out << decoration.where; }
+};
+
+/// One column of floor, that many rows high, with a decoration in the air above its top wall.
+std::string ColumnUnderADecoration(int rows) {
+    std::string csv = ",,,A\n,\n,,,g\n";
+    for (int row = 2; row < rows; ++row) csv += ",,,d\n";
+    return csv + ",,,p\n";
+}
+
+class Decoration : public LevelTest, public testing::WithParamInterface<LoneDecoration> {};
+
+TEST_P(Decoration, IsLeftOutOnlyWhereTheCameraCanNeverShowItWhole) {
+    Play(GetParam().csv);
+    const ThemeSO& theme = TilesManager::theme();
+    int kept = 0;
+    for (const GameObject* child : TheGame().currLevelRootGO->Children()) {
+        const bool isDecoration =
+            child->name == theme.UpDecoPrefab.Name() || child->name == theme.LeftDecoPrefab.Name();
+        if (isDecoration && child->ActiveSelf()) ++kept;
+    }
+    EXPECT_EQ(kept, GetParam().showable ? 1 : 0);
+}
+
+// Above a level of sixteen rows, or a taller one scrolled to its top, it is mostly under the HUD's top board,
+// and still in the camera's view. Beside a level as wide as the view, it reaches out of the view's
+// side.
+INSTANTIATE_TEST_SUITE_P(
+    Lone, Decoration,
+    testing::Values(LoneDecoration{"AboveALevelShownWhole", ColumnUnderADecoration(16), true},
+                    LoneDecoration{"AboveATallLevel", ColumnUnderADecoration(20), true},
+                    LoneDecoration{"BesideALevelAsWideAsTheView", "A,,d\n,,g,d,d,d,d,d,d,d,d,d,d\n,,p\n",
+                                   false}),
+    [](const testing::TestParamInfo<LoneDecoration>& info) { return std::string(info.param.where); });
+
 class ShippedLevel : public LevelTest, public testing::WithParamInterface<int> {};
 
 // The clear area is in screen units, which scale with the picture: what holds here holds at every portrait
@@ -188,9 +230,10 @@ TEST_P(ShippedLevel, ShowsAMazeThatFitsWholeAndStillAndKeepsTheHeroAndWhatIsNear
     const bool fits = maze.Size().y <= clearCells;
     if (fits) EXPECT_TRUE(IsClear(maze)) << Describe(maze);
 
-    // Decorations keep clear of the HUD as far as the camera lets them: all the time in a level that is shown
-    // whole, and once it has scrolled there in a taller one. The islets round the level are wholly in view
-    // and grow into no other decoration; the level's own decorations are at least half in view.
+    // The islets round the level keep clear of the HUD as far as the camera lets them: all the time in a
+    // level that is shown whole, and once it has scrolled there in a taller one. They are wholly in view and
+    // grow into no other decoration. The level's own decorations lie wholly in the camera's view at one of
+    // its places, HUD or not.
     const Rect rims{Vec2(tiles.MinCellX - 1.25f, tiles.MinCellY - 1.25f),
                     Vec2(tiles.MaxCellX + 2.25f, tiles.MaxCellY + 2.25f)};
     const float cellsPerUnit = camera.fieldOfView / Screen::kSize.y;
@@ -199,16 +242,28 @@ TEST_P(ShippedLevel, ShowsAMazeThatFitsWholeAndStillAndKeepsTheHeroAndWhatIsNear
         fits ? eye + (LevelFraming::kClearArea.min.y - Screen::kSize.y / 2) * cellsPerUnit : rims.min.y;
     const float clearHigh =
         fits ? eye + (LevelFraming::kClearArea.max.y - Screen::kSize.y / 2) * cellsPerUnit : rims.max.y;
+    // Across, the camera's view goes that far beyond where it may stand; up and down, beyond the clear area
+    // by the HUD's boards and the banner.
+    const float halfWidth = Screen::kAspect * camera.fieldOfView / 2;
+    const Rect& across = TheGame().VirtualCamera->confines;
+    const Rect reach{{across.min.x - halfWidth, clearLow - LevelFraming::kClearArea.min.y * cellsPerUnit},
+                     {across.max.x + halfWidth,
+                      clearHigh + (Screen::kSize.y - LevelFraming::kClearArea.max.y) * cellsPerUnit}};
     std::size_t islets = 0;
     const std::vector<Rect> decorations = Decorations(islets);
     for (std::size_t i = 0; i < decorations.size(); ++i) {
         const Rect& drawn = decorations[i];
+        if (i >= islets) {
+            EXPECT_TRUE(reach.Contains(drawn.min) && reach.Contains(drawn.max))
+                << "a decoration lies at " << drawn.min.x << "," << drawn.min.y << " to " << drawn.max.x
+                << "," << drawn.max.y << ", beyond the camera's reach";
+            continue;
+        }
         const float shown = std::min(drawn.max.y, clearHigh) - std::max(drawn.min.y, clearLow);
-        const float needed = i < islets ? drawn.Size().y : drawn.Size().y / 2;
-        EXPECT_GE(shown + 1e-3f, needed)
-            << (i < islets ? "an islet" : "a decoration") << " lies at " << drawn.min.y << " to "
-            << drawn.max.y << ", the HUD at " << clearLow << " and " << clearHigh;
-        for (std::size_t j = 0; i < islets && j < decorations.size(); ++j) {
+        EXPECT_GE(shown + 1e-3f, drawn.Size().y)
+            << "an islet lies at " << drawn.min.y << " to " << drawn.max.y << ", the HUD at " << clearLow
+            << " and " << clearHigh;
+        for (std::size_t j = 0; j < decorations.size(); ++j) {
             EXPECT_TRUE(j == i || !drawn.Overlaps(decorations[j]))
                 << "an islet at " << drawn.min.x << "," << drawn.min.y << " overlaps a decoration at "
                 << decorations[j].min.x << "," << decorations[j].min.y;

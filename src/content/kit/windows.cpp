@@ -7,6 +7,26 @@
 #include "engine/canvas/canvas_group.h"
 #include "ui/windows/window_animation.h"
 
+namespace {
+
+/// Fades its branch out as a stage's shade comes up over it.
+class UnderStage final : public CanvasElement {
+public:
+    explicit UnderStage(Ref<Image> shade) : shade_(shade), restingAlpha_(shade->color.a) {}
+
+    void Style(BranchStyle& style) const override {
+        if (!shade_ || !shade_->IsActiveAndEnabled() || restingAlpha_ <= 0) return;
+        style.tint.a *= 1 - Clamp01(shade_->color.a / restingAlpha_);
+    }
+
+private:
+    Ref<Image> shade_;
+    /// The shade's alpha once the stage has come up.
+    float restingAlpha_;
+};
+
+}  // namespace
+
 namespace Kit {
 
 GameObject& AddCanvas(GameObject& parent, std::string name, Layer layer) {
@@ -54,6 +74,10 @@ DialogParts AddStage(GameObject& parent, std::string name, Layer layer, std::str
     // Nothing else hides the window beneath.
     stage.canvas.Get<WindowAnimation>().Background->color.a = 0.92f;
     return stage;
+}
+
+void HideUnderStage(GameObject& window, const GameObject& stage) {
+    window.Add<UnderStage>(stage.Get<WindowAnimation>().Background);
 }
 
 }  // namespace Kit

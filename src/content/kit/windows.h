@@ -70,4 +70,9 @@ DialogParts AddDialog(GameObject& parent, std::string name, Layer layer, std::st
 /// The same without the board, for a prize that stands free on the dimmed screen.
 DialogParts AddStage(GameObject& parent, std::string name, Layer layer, std::string title, Vec2 size);
 
+/// Fades a window that stays open beneath a stage out as the stage's shade comes up, and in again as it goes.
+/// The shade lets a little of what lies beneath through, and the window's board and buttons would show round
+/// the stage's own like ghosts.
+void HideUnderStage(GameObject& window, const GameObject& stage);
+
 }  // namespace Kit

@@ -61,6 +61,18 @@ std::optional<float> StillHeight(const Rect& floor, float fieldOfView) {
     return (whole.min + whole.max) / 2;
 }
 
+/// Where the camera may stand, upright, for a level that is too tall to be shown whole: from showing its
+/// bottom to showing its top, rims included.
+Span Scrolling(const Rect& floor, float fieldOfView) {
+    const Span rims = HeightsShowing(floor.min.y - kMargin, floor.max.y + kMargin, fieldOfView);
+    return {rims.max, rims.min};
+}
+
+/// How far in from each side of the floor the camera may stand across, in world units.
+float Inset(const Rect& floor, float fieldOfView) {
+    return std::min(fieldOfView * Screen::kAspect / 2 - kMargin, floor.Size().x / 2);
+}
+
 /// The floor of the level in play, in world units; nothing when it has none.
 std::optional<Rect> FloorInPlay() {
     const TilesManager& tiles = TilesManager::Instance();
@@ -75,6 +87,16 @@ const Rect LevelFraming::kClearArea{{0, kHudBottomHeight},
 
 void LevelFraming::Start() {
     GameCentral::instance().OnLevelReady.Subscribe(*this, [this] { FrameLevel(); });
+}
+
+std::optional<Rect> LevelFraming::ShownArea(float fieldOfView) {
+    const std::optional<Rect> floor = FloorInPlay();
+    if (!floor) return std::nullopt;
+    const std::optional<float> still = StillHeight(*floor, fieldOfView);
+    const Span eye = still ? Span{*still, *still} : Scrolling(*floor, fieldOfView);
+    const float inset = Inset(*floor, fieldOfView);
+    const Vec2 half = Vec2{Screen::kAspect, 1} * fieldOfView / 2.0f;
+    return Rect{Vec2{floor->min.x + inset, eye.min} - half, Vec2{floor->max.x - inset, eye.max} + half};
 }
 
 std::optional<Vec2> LevelFraming::ClearHeights(float fieldOfView) {
@@ -93,7 +115,7 @@ void LevelFraming::FrameLevel() {
     floor_ = FloorInPlay();
     if (!floor_) return;
 
-    const float inset = std::min(camera.fieldOfView * Screen::kAspect / 2 - kMargin, floor_->Size().x / 2);
+    const float inset = Inset(*floor_, camera.fieldOfView);
     camera.confines.min.x = floor_->min.x + inset;
     camera.confines.max.x = floor_->max.x - inset;
     Update();
@@ -110,10 +132,7 @@ void LevelFraming::Update() {
     if (const std::optional<float> still = StillHeight(*floor_, fieldOfView)) {
         kept = rest = {*still, *still};
     } else {
-        // Too tall to be shown whole: the camera goes from showing its bottom to showing its top, rims
-        // included.
-        const Span rims = HeightsShowing(floor_->min.y - kMargin, floor_->max.y + kMargin, fieldOfView);
-        const Span scrolling{rims.max, rims.min};
+        const Span scrolling = Scrolling(*floor_, fieldOfView);
         const float hero = camera.follow->Position().y;
         kept = AroundHeight(hero, fieldOfView).Within(scrolling);
         if (kept.IsEmpty()) kept = scrolling;

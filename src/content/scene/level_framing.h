@@ -18,6 +18,10 @@ public:
     /// at its one place for a level that is shown whole, and over its scrolling for a taller one. Nothing
     /// without a level.
     static std::optional<Vec2> ClearHeights(float fieldOfView);
+    /// The part of the world that the camera can show of the level in play, HUD or not, over all the places
+    /// that it may take: its one view for a level that is shown whole, from its lowest view to its highest
+    /// for a taller one, and across as far as it pans. Nothing without a level.
+    static std::optional<Rect> ShownArea(float fieldOfView);
 
     void Start() override;
     /// Before the camera moves, since the hero's height bounds where it may go.

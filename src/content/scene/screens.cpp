@@ -1,6 +1,7 @@
 #include "content/scene/screens.h"
 
 #include "content/kit/style.h"
+#include "content/kit/windows.h"
 #include "content/scene/missions.h"
 #include "content/windows/chest.h"
 #include "content/windows/clouds.h"
@@ -62,4 +63,7 @@ void AddScreens() {
     AddMoreLives(ui);
     AddGameHud(ui);
     AddLevelWindows(ui);
+    // They stay open under the wheel and the prize.
+    for (const Ref<Canvas>& window : {ui.LevelWonCanvas, ui.LevelLostCanvas})
+        Kit::HideUnderStage(window->GetObject(), ui.ClaimRewardCanvas->GetObject());
 }

@@ -41,9 +41,9 @@ std::optional<Rect> DrawnBounds(const GameObject& object) {
     return bounds;
 }
 
-/// The bounds of the decorations that the level's own cells grew. Those that the HUD would hide for the most
-/// part are left out, so that no stump of them sticks out from under it.
-std::vector<Rect> KeepLevelDecorations(const std::optional<Vec2>& heights) {
+/// The bounds of the decorations that the level's own cells grew. Those that the camera can never show whole
+/// are left out, since only a part of them would ever be seen.
+std::vector<Rect> KeepLevelDecorations(const std::optional<Rect>& shown) {
     const ThemeSO& theme = TilesManager::theme();
     const std::string names[] = {theme.LeftDecoPrefab.Name(), theme.UpDecoPrefab.Name()};
     std::vector<Rect> taken;
@@ -51,10 +51,7 @@ std::vector<Rect> KeepLevelDecorations(const std::optional<Vec2>& heights) {
         if (std::ranges::find(names, child->name) == std::end(names)) continue;
         const std::optional<Rect> bounds = DrawnBounds(*child);
         if (!bounds) continue;
-        const float shown = heights
-                                ? std::min(bounds->max.y, heights->y) - std::max(bounds->min.y, heights->x)
-                                : bounds->Size().y;
-        if (shown >= bounds->Size().y / 2) {
+        if (!shown || (shown->Contains(bounds->min) && shown->Contains(bounds->max))) {
             taken.push_back(*bounds);
         } else {
             child->SetActive(false);
@@ -107,7 +104,7 @@ void BackgroundPlacer::Place() const {
     const Cell min = Cell{tiles.MinCellX, tiles.MinCellY} - CellPadding;
     const Cell max = Cell{tiles.MaxCellX, tiles.MaxCellY} + CellPadding;
     const std::optional<Vec2> heights = ClearHeights ? ClearHeights() : std::nullopt;
-    std::vector<Rect> taken = KeepLevelDecorations(heights);
+    std::vector<Rect> taken = KeepLevelDecorations(ShownArea ? ShownArea() : std::nullopt);
     AddClear({min.x, max.x, min.y, min.y}, heights, taken);
     AddClear({min.x, max.x, max.y, max.y}, heights, taken);
     AddClear({min.x, min.x, min.y, max.y}, heights, taken);

@@ -8,7 +8,7 @@
 
 /// Puts one of the theme's decorations on each side of every level, where it keeps clear of the HUD and of
 /// the level's other decorations; one that finds no such cell on its side is left out, and so is one of the
-/// level's own decorations that the HUD would hide for the most part.
+/// level's own decorations that the camera can never show whole.
 class BackgroundPlacer : public Singleton<BackgroundPlacer> {
 public:
     /// From the outermost floor cells.
@@ -16,6 +16,9 @@ public:
     /// The lowest and the highest world height that the HUD leaves in view for the level in play, as x and y;
     /// without it, or when it gives nothing, decorations go at any height.
     std::function<std::optional<Vec2>()> ClearHeights;
+    /// The part of the world that the camera can show of the level in play, over all the places that it may
+    /// take; without it, or when it gives nothing, the level's own decorations are all kept.
+    std::function<std::optional<Rect>()> ShownArea;
 
     void Place() const;
     /// On a random cell of that range, upper ends excluded; it goes away with the level.
