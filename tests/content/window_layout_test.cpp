@@ -10,6 +10,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_query.h"
 #include "engine/canvas/canvas_system.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/render/display.h"
@@ -87,6 +88,21 @@ bool HoldsDisc(const Rect& pill, Vec2 centre, float radius) {
     const float end = pill.Size().y / 2;
     const Vec2 axis{std::clamp(centre.x, pill.min.x + end, pill.max.x - end), pill.Centre().y};
     return glm::distance(centre, axis) + radius <= end;
+}
+
+TEST_F(WindowLayout, TheLobbysBoardsGoOnIntoTheBarsWhereTheyReachPastTheScreensSides) {
+    // Beside the bars of a wide window, one that stopped at the picture's edge would end square there.
+    int boards = 0;
+    for (const Image* image :
+         UISystem::Instance().LobbyCanvas->GetObject().FindAllInChildren<Image>(Inactive::Include)) {
+        const Rect rect = WorldRect(image->GetObject());
+        if (rect.min.x > -Canvas::kSize.x / 2 || rect.max.x < Canvas::kSize.x / 2) continue;
+        ++boards;
+        EXPECT_TRUE(image->fillsBars)
+            << image->GetObject().name << " of " << image->GetObject().Parent()->name;
+    }
+    // The top and the dock, each with its outline, trim, board and shading.
+    EXPECT_GE(boards, 8);
 }
 
 TEST_F(WindowLayout, AWindowsCoinBalanceHidesThePlusOfTheLobbysCoinCounter) {

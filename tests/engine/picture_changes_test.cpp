@@ -225,6 +225,56 @@ TEST(WindowDeviceTest, DrawsEveryFrameWholeWhenAsked) {
     }
 }
 
+TEST(WindowDeviceTest, AnEdgeOnTheMiddleOfARowOfPixelsEndsOnTheSameRowInTheBarsAsInThePicture) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+#if __has_feature(address_sanitizer)
+    const __lsan::ScopedDisabler mesaKeepsItsOwn;
+#endif
+    // An offscreen window keeps the buffer that it opened with, so it is made wide within that.
+    constexpr Cell kWindow{380, 320};
+    // As the line along the edge of the HUD's upper board lies in a window of 1280 x 720.
+    constexpr Vec2 kCorner{0, 56.25f};
+    constexpr float kHeight = 2.25f;
+    for (const bool whole : {false, true}) {
+        SCOPED_TRACE(whole);
+        std::optional<WindowDevice> window;
+        try {
+            window.emplace("Pictures", whole);
+        } catch (const std::runtime_error& error) {
+            GTEST_SKIP() << error.what();
+        }
+        SDL_SetWindowSize(window->Window(), kWindow.x, kWindow.y);
+        window->FitPicture();
+        const Letterbox frame = window->Frame();
+        if (frame.window != kWindow || frame.bars.empty()) GTEST_SKIP() << "This window cannot be made wide";
+        ASSERT_EQ(frame.picture, (PixelRect{{100, 0}, {280, 320}}));
+
+        const int white = window->CreateTexture({4, 4});
+        window->Upload(white, {0, 0}, Texture({255, 255, 255, 255}));
+        window->BeginPicture();
+        const PixelRect picture{{0, 0}, window->PictureSize()};
+        window->DrawTriangles(white, Corners({white, kCorner, {180, kHeight}}), kQuadIndices, picture);
+        window->BeginBars();
+        const PixelRect all{{0, 0}, kWindow};
+        window->DrawTriangles(white, Corners({white, kCorner, Vec2{kWindow.x, kHeight}}), kQuadIndices, all);
+        window->Present();
+
+        SDL_Renderer* renderer = SDL_GetRenderer(window->Window());
+        SDL_SetRenderTarget(renderer, nullptr);
+        ImageData shown(kWindow.x, kWindow.y);
+        ASSERT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shown.pixels.data(),
+                                       shown.width * static_cast<int>(sizeof(Pixel))),
+                  0);
+        int rows = 0;
+        for (int y = 50; y < 66; ++y) {
+            EXPECT_EQ(shown.At(99, y), shown.At(100, y)) << y;
+            EXPECT_EQ(shown.At(280, y), shown.At(279, y)) << y;
+            rows += shown.At(100, y).r == 255 ? 1 : 0;
+        }
+        EXPECT_EQ(rows, 2);
+    }
+}
+
 namespace {
 
 /// Counts what the batch hands over.

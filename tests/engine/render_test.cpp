@@ -280,3 +280,38 @@ TEST_F(RenderTest, BarsShowTheBackdropAndTheShadeOverItAndLeaveThePictureAsItIs)
     EXPECT_EQ(picture.At(8, 64), (Pixel{0, 127, 128, 255}));
     EXPECT_EQ(picture.At(8, 32), kWhite);
 }
+
+TEST_F(RenderTest, AShadeGoesOnIntoTheBarsAboveAndBelowInTheColoursOfItsEnds) {
+    constexpr Pixel kYellow{255, 255, 0, 255};
+    GameObject& canvas = Scene::Create("Canvas").Add<Canvas>(0).GetObject();
+    Image& top = AddImage(canvas, "Top", {.size = {720, 400}, .anchor = Anchor::kTop, .pivot = Anchor::kTop},
+                          Color{1, 0, 0});
+    top.bottomColor = Color{0, 0, 1};
+    Image& bottom =
+        AddImage(canvas, "Bottom", {.size = {720, 400}, .anchor = Anchor::kBottom, .pivot = Anchor::kBottom},
+                 Color{0, 1, 0});
+    bottom.bottomColor = Color{1, 1, 0};
+    for (Image* shade : {&top, &bottom}) shade->fillsBars = true;
+
+    const Letterbox frame = FitLetterbox({72, 256}, Screen::kSize);
+    ASSERT_EQ(frame.picture, (PixelRect{{0, 64}, {72, 192}}));
+    MemoryDevice tall(frame);
+    SpriteBatch batch(tall);
+    CanvasSystem::Arrange();
+    batch.Begin();
+    CanvasSystem::Draw(batch, 0, 0);
+    batch.End();
+    ASSERT_TRUE(batch.BeginBars());
+    CanvasSystem::Draw(batch, 0, 0);
+    batch.End();
+
+    const ImageData window = tall.ReadWindow();
+    for (const int x : {0, 35, 71}) {
+        SCOPED_TRACE(x);
+        for (int y = 0; y < 64; ++y) EXPECT_EQ(window.At(x, y), kRed) << y;
+        for (int y = 192; y < 256; ++y) EXPECT_EQ(window.At(x, y), kYellow) << y;
+        // Where the bars meet the picture, the colours go on.
+        EXPECT_GE(window.At(x, 64).r, 250);
+        EXPECT_GE(window.At(x, 191).r, 250);
+    }
+}

@@ -28,9 +28,9 @@ constexpr float kCrestY = -(kTopHeight + 100) / 2;
 constexpr Box kStageTab{.position = {0, kStageY - 50}, .size = {548, 196}, .anchor = Anchor::kBottom};
 static_assert(kStageTab.position.y + kStageTab.size.y / 2 + kEdge == LobbyCover::kBottom);
 
-/// Purple boards that melt into one shape with one gold edge. Those that fill the bars go on into the bars
-/// beside the picture.
-void AddBoards(GameObject& parent, std::initializer_list<Box> boards, bool fillsBars = false) {
+/// Purple boards that melt into one shape with one gold edge. Those that reach past the screen's sides go on
+/// into the bars beside the picture, so that none ends square at its edge.
+void AddBoards(GameObject& parent, std::initializer_list<Box> boards) {
     constexpr float kRadius = 44;
     struct Coat {
         const char* name;
@@ -41,7 +41,8 @@ void AddBoards(GameObject& parent, std::initializer_list<Box> boards, bool fills
          {Coat{"Outline", kEdge, Kit::kInk}, Coat{"Trim", 7, Kit::kGold}, Coat{"Board", 0, kBoard}}) {
         for (Box box : boards) {
             box.size += 2 * coat.overhang;
-            AddImage(parent, coat.name, box, coat.color, kRadius + coat.overhang).fillsBars = fillsBars;
+            AddImage(parent, coat.name, box, coat.color, kRadius + coat.overhang).fillsBars =
+                box.size.x > Canvas::kSize.x;
         }
     }
 }
@@ -52,12 +53,12 @@ Box Bar(Vec2 edge, float height) {
 }
 
 /// Darkens a bar toward the edge of the screen.
-Image& ShadeBar(GameObject& parent, Vec2 edge, float height) {
+void ShadeBar(GameObject& parent, Vec2 edge, float height) {
     const bool top = edge == Anchor::kTop;
     const Box box{.size = {Canvas::kSize.x, height}, .anchor = edge, .pivot = edge};
     Image& shading = AddImage(parent, "Shading", box, top ? kBoardEdge : kBoard);
     shading.bottomColor = top ? kBoard : kBoardEdge;
-    return shading;
+    shading.fillsBars = true;
 }
 
 /// A counter that is a button too, as the plus on its end says.
@@ -110,9 +111,8 @@ Canvas& AddSettings(GameObject& root) {
 
 GameObject& AddTop(LobbyCanvas& lobby, UISystem& ui) {
     GameObject& top = AddStretched(lobby.GetObject(), "Top");
-    // The map's ground and this board are what the lobby shows in the bars of a wide window.
-    AddBoards(top, {Bar(Anchor::kTop, kTopHeight)}, true);
-    ShadeBar(top, Anchor::kTop, kTopHeight).fillsBars = true;
+    AddBoards(top, {Bar(Anchor::kTop, kTopHeight)});
+    ShadeBar(top, Anchor::kTop, kTopHeight);
     AddLogo(top, {0, kCrestY}, Anchor::kTop, 0.66f);
     AddPlayerLevel(top, lobby);
     AddCounters(top, lobby);

@@ -113,7 +113,21 @@ void Image::DrawBars(SpriteBatch& batch, const DrawContext& context) {
     if (!fillsBars) return;
     DrawContext widened = context;
     widened.rect = batch.Widened(context.rect, context.toScreen);
+    const Rect& rect = context.rect;
+    const Rect wide = widened.rect;
+    const bool shaded = !sprite && bottomColor && cornerRadius <= 0 && softness <= 0 && fillAmount >= 1;
+    if (!shaded || (wide.min.y == rect.min.y && wide.max.y == rect.max.y)) return Draw(batch, widened);
+
+    // Stretching the shade upward or downward would move its colours away from those in the picture: it
+    // keeps its height, and beyond it goes on in the colour of its end.
+    if (color.a <= 0) return;
+    widened.rect = {{wide.min.x, rect.min.y}, {wide.max.x, rect.max.y}};
     Draw(batch, widened);
+    const Color bottom = *bottomColor * Colors::kWhite.WithAlpha(color.a) * context.tint;
+    if (wide.min.y < rect.min.y)
+        batch.FillRect({wide.min, {wide.max.x, rect.min.y}}, context.toScreen, bottom);
+    if (wide.max.y > rect.max.y)
+        batch.FillRect({{wide.min.x, rect.max.y}, wide.max}, context.toScreen, color * context.tint);
 }
 
 void Image::Draw(SpriteBatch& batch, const DrawContext& context) {

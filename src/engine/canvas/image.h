@@ -37,7 +37,8 @@ public:
     /// Without a sprite: shades from `color` at the top to this at the bottom, both under `color`'s alpha.
     std::optional<Color> bottomColor;
     /// Goes on into the bars beside the picture, beyond each side that reaches the screen's edge, as a
-    /// backdrop or a window's shade does.
+    /// backdrop or a window's shade does. A plain shade keeps its height there, and beyond its ends goes on
+    /// in their colours.
     bool fillsBars = false;
 
     Image() = default;

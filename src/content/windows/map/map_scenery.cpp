@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "content/windows/map/map_road.h"
 #include "content/windows/map/region_look.h"
@@ -23,6 +24,7 @@ public:
         const Affine toMap = toScreen_.Inverse();
         view_ = {glm::max(toMap.Point(Screen::kRect.min), context.rect.min),
                  glm::min(toMap.Point(Screen::kRect.max), context.rect.max)};
+        across_ = std::minmax(toMap.Point(batch_.Area().min).x, toMap.Point(batch_.Area().max).x);
     }
 
     const Rect& View() const { return view_; }
@@ -40,29 +42,33 @@ public:
         const Sprite& shore = LookOfRegion(region).shore;
         const float y = MapRoad::Bridge(region).y;
         for (const float side : {-0.5f, 0.5f}) Prop({shore, {side * shore.SvgSize().x, y}});
-
-        constexpr int kRipples = 6;
-        constexpr float kSpacing = 140;
-        constexpr float kSpeed = 14;
-        for (int i = 0; i < kRipples; ++i) {
-            const float way = std::fmod(Time::UnscaledNow() * kSpeed + kSpacing * static_cast<float>(i),
-                                        kSpacing * kRipples);
-            const Vec2 place{way - kSpacing * kRipples / 2, y - (i % 2 == 0 ? 28.0f : 46.0f)};
-            Prop({ripple_, place, Vec2(0.8f), Colors::kWhite.WithAlpha(0.55f)});
-        }
+        for (int i = 0; i < kRipples; ++i) Prop(Ripple(region, i));
     }
 
-    /// The river's shores, side by side as far as the bars reach; one drawing's ends meet.
-    void ShoresIntoBars(int region) const {
+    /// The river, on as far as the bars reach: its shores side by side, for one drawing's ends meet, and its
+    /// ripples, which come round again every `kRippleRound`, once in each lap.
+    void RiverIntoBars(int region) const {
         const Sprite& shore = LookOfRegion(region).shore;
         const float width = shore.SvgSize().x;
-        const Affine toMap = toScreen_.Inverse();
-        const float left = std::min(toMap.Point(batch_.Area().min).x, toMap.Point(batch_.Area().max).x);
-        const float right = std::max(toMap.Point(batch_.Area().min).x, toMap.Point(batch_.Area().max).x);
+        const auto [left, right] = Across();
         const float y = MapRoad::Bridge(region).y;
         for (float x = std::floor(left / width) * width; x < right; x += width)
             Prop({shore, {x + width / 2, y}});
+
+        for (int i = 0; i < kRipples; ++i) {
+            MapProp ripple = Ripple(region, i);
+            const float way = ripple.position.x;
+            const float last = std::ceil((right - way) / kRippleRound);
+            for (float lap = std::floor((left - way) / kRippleRound); lap <= last; ++lap) {
+                ripple.position.x = way + lap * kRippleRound;
+                Prop(ripple);
+            }
+        }
     }
+
+    /// What is drawn into, the bars with the picture between them while they are drawn, in map space from
+    /// left to right.
+    std::pair<float, float> Across() const { return across_; }
 
     /// Bends the road's picture along the course.
     void Road(const std::vector<Vec2>& course, const Sprite& sprite) const {
@@ -89,16 +95,34 @@ public:
         const Vec2 scale = prop.scale * Sprite::kSvgUnitsPerWorldUnit;
         const Rect bounds = prop.sprite.Bounds();
         if (!Sees(prop.position.y + bounds.min.y * scale.y, prop.position.y + bounds.max.y * scale.y)) return;
+        if (batch_.DrawsBars()) {
+            const auto [left, right] = std::minmax(prop.position.x + bounds.min.x * scale.x,
+                                                   prop.position.x + bounds.max.x * scale.x);
+            if (right < across_.first || left > across_.second) return;
+        }
         const Affine placed = Affine::From(prop.position, -prop.spin * Time::UnscaledNow(), scale);
         batch_.Draw(prop.sprite, toScreen_ * placed, prop.tint);
     }
 
 private:
+    static constexpr int kRipples = 6;
+    static constexpr float kRippleSpacing = 140;
+    static constexpr float kRippleRound = kRippleSpacing * kRipples;
+
+    MapProp Ripple(int region, int i) const {
+        constexpr float kSpeed = 14;
+        const float way =
+            std::fmod(Time::UnscaledNow() * kSpeed + kRippleSpacing * static_cast<float>(i), kRippleRound);
+        const Vec2 place{way - kRippleRound / 2, MapRoad::Bridge(region).y - (i % 2 == 0 ? 28.0f : 46.0f)};
+        return {ripple_, place, Vec2(0.8f), Colors::kWhite.WithAlpha(0.55f)};
+    }
+
     bool Sees(float bottom, float top) const { return top > view_.min.y && bottom < view_.max.y; }
 
     SpriteBatch& batch_;
     Affine toScreen_;
     Rect view_{};
+    std::pair<float, float> across_;
     Sprite ripple_{"ui/map/ripple"};
 };
 
@@ -107,6 +131,7 @@ private:
 void MapScenery::SetRoadEnd(Vec2 place) {
     roadEnd_ = place;
     plans_.clear();
+    wings_.clear();
 }
 
 void MapScenery::PlanRegions(int lowest, int highest) {
@@ -138,6 +163,22 @@ void MapScenery::Draw(SpriteBatch& batch, const DrawContext& context) {
 
 void MapScenery::DrawBars(SpriteBatch& batch, const DrawContext& context) {
     const Painter paint(batch, context);
+    const auto [left, right] = paint.Across();
+    if (const float reach = std::max(-left, right); reach > wingsReach_) {
+        wingsReach_ = reach;
+        wings_.clear();
+    }
+    std::erase_if(wings_, [this](const auto& entry) { return !plans_.contains(entry.first); });
+    for (const auto& [region, plan] : plans_) {
+        if (!wings_.contains(region)) wings_.emplace(region, PlanWings(region, plan, wingsReach_));
+    }
+
     for (const auto& [region, plan] : plans_) paint.Ground(region);
-    for (const auto& [region, plan] : plans_) paint.ShoresIntoBars(region);
+    for (const auto& [region, wings] : wings_) {
+        paint.RiverIntoBars(region);
+        for (const MapProp& prop : wings.flat) paint.Prop(prop);
+    }
+    for (const auto& [region, wings] : wings_) {
+        for (const MapProp& prop : wings.standing) paint.Prop(prop);
+    }
 }

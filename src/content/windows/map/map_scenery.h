@@ -12,7 +12,7 @@ public:
     void SetRoadEnd(Vec2 place);
 
     void Draw(SpriteBatch& batch, const DrawContext& context) override;
-    /// The ground and the river banks.
+    /// The ground and the river, and the scenery on either side of the picture.
     void DrawBars(SpriteBatch& batch, const DrawContext& context) override;
     /// So that the map can be dragged by its ground.
     bool BlocksPointer() const override { return true; }
@@ -24,4 +24,7 @@ private:
     Vec2 roadEnd_{0, 0};
     /// From the farthest region to the nearest.
     std::map<int, RegionPlan, std::greater<>> plans_;
+    /// What the bars show of the same regions, as far out as `wingsReach_` in map space.
+    std::map<int, RegionPlan, std::greater<>> wings_;
+    float wingsReach_ = 0;
 };

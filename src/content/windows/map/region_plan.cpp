@@ -2,16 +2,26 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <random>
 #include <utility>
 
 #include "content/kit/style.h"
 #include "content/windows/map/map_road.h"
 #include "content/windows/map/region_look.h"
+#include "engine/render/screen.h"
 
 namespace {
 
 constexpr float kHalfWidth = 370;
+/// Where the picture ends, on either side of the map's middle.
+constexpr float kMapSide = Screen::kSize.x / 2;
+/// Each side's bars are furnished in columns of this width, each from dice of its own.
+constexpr float kWingColumn = 2 * kHalfWidth;
+/// The share of the map's tries that furnish a wing.
+constexpr float kWingShare = 0.3f;
+/// The farthest that a prop reaches sideways from its position: a patch.
+constexpr float kReachSideways = 145;
 /// How far the rivers reach into a region from below and from above.
 constexpr float kLowerBank = 84;
 constexpr float kUpperBank = 112;
@@ -34,28 +44,62 @@ constexpr Scatter kTall{.radius = 40, .roadDistance = 112, .height = 115, .scale
 constexpr Scatter kLow{.radius = 30, .roadDistance = 88, .height = 35, .scale = 0.72f, .shadowWidth = 72};
 constexpr Scatter kCover{.radius = 17, .roadDistance = 66, .height = 10, .scale = 0.9f, .shadowWidth = 0};
 
+/// From the back to the front.
+void SortStanding(std::vector<MapProp>& standing) {
+    std::ranges::stable_sort(standing, std::greater(), [](const MapProp& prop) {
+        return prop.position.y - (prop.spin != 0 ? kSailsHub.y : 0);
+    });
+}
+
+/// What the drawing covers sideways, in map space.
+std::pair<float, float> SpanAcross(const MapProp& prop) {
+    const Rect bounds = prop.sprite.Bounds();
+    const float scale = prop.scale.x * Sprite::kSvgUnitsPerWorldUnit;
+    const float one = prop.position.x + bounds.min.x * scale, other = prop.position.x + bounds.max.x * scale;
+    return std::minmax(one, other);
+}
+
+/// Whether it reaches past the map's side, to the left for a negative `side`.
+bool ReachesPast(const MapProp& prop, float side) {
+    const auto [left, right] = SpanAcross(prop);
+    return side < 0 ? left < -kMapSide : right > kMapSide;
+}
+
 class Planner {
 public:
-    Planner(int region, Vec2 roadEnd) : region_(region), look_(LookOfRegion(region)), dice_(region + 7) {
-        plan_.road = MapRoad::Course(region);
+    /// Feet go between `left` and `right`. On a wing, to the left of the map for a negative `side`, nothing
+    /// may reach into the map, whose picture is drawn apart from the bars.
+    Planner(int region, std::mt19937 dice, float left, float right, float side = 0)
+        : region_(region),
+          look_(LookOfRegion(region)),
+          dice_(dice),
+          left_(left),
+          right_(right),
+          side_(side) {}
+
+    /// The map, along its road to the castle at `roadEnd`.
+    void FurnishMap(Vec2 roadEnd) {
+        plan_.road = MapRoad::Course(region_);
         std::erase_if(plan_.road, [roadEnd](Vec2 point) { return point.y > roadEnd.y; });
         AddPatches();
         // It may stand in a neighbouring region and still reach into this one.
         Reserve(roadEnd + Vec2{0, 70}, 150);
-        if (MapRoad::RegionAt(roadEnd.y) == region) AddCastle(roadEnd);
+        if (MapRoad::RegionAt(roadEnd.y) == region_) AddCastle(roadEnd);
         AddSights();
         KeepAvatarClear();
-        // Some low props go first, or the tall ones would leave them no room.
-        Sprinkle(look_.low, kLow, 12);
-        Sprinkle(look_.tall, kTall, 400);
-        Sprinkle(look_.low, kLow, 200);
-        Sprinkle(look_.groundCover, kCover, 200);
+        SprinkleAll();
+    }
+
+    /// A column of a wing, without a road, beside the props of the column nearer the map.
+    void FurnishWing(const std::vector<MapProp>& beside) {
+        for (const MapProp& prop : beside) Reserve(prop.position, kTall.radius);
+        AddPatches();
+        // Without a road through it, ground filled as full as the map's would read as a thicket.
+        SprinkleAll(kWingShare);
     }
 
     RegionPlan Finish() && {
-        std::ranges::stable_sort(plan_.standing, std::greater(), [](const MapProp& prop) {
-            return prop.position.y - (prop.spin != 0 ? kSailsHub.y : 0);
-        });
+        SortStanding(plan_.standing);
         return std::move(plan_);
     }
 
@@ -72,7 +116,7 @@ private:
 
     Vec2 AnyPlace(float margin = 0) {
         const float river = MapRoad::Bridge(region_).y;
-        const float x = Roll(-kHalfWidth, kHalfWidth);
+        const float x = Roll(left_, right_);
         return {x, river + Roll(kLowerBank + margin, MapRoad::kRegionHeight - kUpperBank - margin)};
     }
 
@@ -80,8 +124,19 @@ private:
         constexpr int kPatches = 16;
         for (int i = 0; i < kPatches; ++i) {
             const Color tint = i % 2 == 0 ? Colors::kWhite.WithAlpha(0.16f) : Kit::kInk.WithAlpha(0.055f);
-            plan_.flat.push_back({Sprite("ui/map/patch"), AnyPlace(60), {i % 4 < 2 ? 1.1f : -0.9f, 1}, tint});
+            const MapProp patch{Sprite("ui/map/patch"), AnyPlace(60), {i % 4 < 2 ? 1.1f : -0.9f, 1}, tint};
+            if (KeepsOut(patch)) plan_.flat.push_back(patch);
         }
+    }
+
+    /// Some low props go first, or the tall ones would leave them no room. A wing makes `share` of the map's
+    /// tries.
+    void SprinkleAll(float share = 1) {
+        const auto tries = [share](int most) { return static_cast<int>(static_cast<float>(most) * share); };
+        Sprinkle(look_.low, kLow, 12);
+        Sprinkle(look_.tall, kTall, tries(400));
+        Sprinkle(look_.low, kLow, tries(200));
+        Sprinkle(look_.groundCover, kCover, tries(200));
     }
 
     void AddCastle(Vec2 roadEnd) {
@@ -122,19 +177,33 @@ private:
                 IsNearRoad(foot + Vec2{0, scatter.height}, scatter.roadDistance)) {
                 continue;
             }
-            Reserve(foot, scatter.radius);
             // Two sizes only, since each is rasterised by itself.
             const float scale = scatter.scale * (i % 3 == 0 ? 0.84f : 1);
-            Stand(sprites[dice_() % sprites.size()], foot, Vec2(scale), scatter.shadowWidth);
+            if (Stand(sprites[dice_() % sprites.size()], foot, Vec2(scale), scatter.shadowWidth))
+                Reserve(foot, scatter.radius);
         }
     }
 
-    void Stand(const Sprite& sprite, Vec2 foot, Vec2 scale, float shadowWidth) {
-        plan_.standing.push_back({sprite, foot, scale});
-        if (shadowWidth == 0) return;
-        const Sprite patch("ui/map/patch");
-        const float size = shadowWidth / patch.SvgSize().x;
-        plan_.flat.push_back({patch, foot + Vec2{5, 2}, {size, size * 0.6f}, Kit::kInk.WithAlpha(0.15f)});
+    /// False, and nothing placed, where it would not keep out of the map.
+    bool Stand(const Sprite& sprite, Vec2 foot, Vec2 scale, float shadowWidth) {
+        const MapProp prop{sprite, foot, scale};
+        std::optional<MapProp> shadow;
+        if (shadowWidth != 0) {
+            const Sprite patch("ui/map/patch");
+            const float size = shadowWidth / patch.SvgSize().x;
+            shadow = {patch, foot + Vec2{5, 2}, {size, size * 0.6f}, Kit::kInk.WithAlpha(0.15f)};
+        }
+        if (!KeepsOut(prop) || (shadow && !KeepsOut(*shadow))) return false;
+        plan_.standing.push_back(prop);
+        if (shadow) plan_.flat.push_back(*shadow);
+        return true;
+    }
+
+    /// Whether nothing of it reaches into the map from a wing.
+    bool KeepsOut(const MapProp& prop) const {
+        if (side_ == 0) return true;
+        const auto [left, right] = SpanAcross(prop);
+        return side_ < 0 ? right <= -kMapSide : left >= kMapSide;
     }
 
     void Reserve(Vec2 centre, float radius) { taken_.push_back({centre, radius}); }
@@ -154,6 +223,9 @@ private:
     int region_;
     const RegionLook& look_;
     std::mt19937 dice_;
+    float left_;
+    float right_;
+    float side_;
     std::vector<Plot> taken_;
     RegionPlan plan_;
 };
@@ -161,5 +233,37 @@ private:
 }  // namespace
 
 RegionPlan PlanRegion(int region, Vec2 roadEnd) {
-    return Planner(region, roadEnd).Finish();
+    Planner planner(region, std::mt19937(region + 7), -kHalfWidth, kHalfWidth);
+    planner.FurnishMap(roadEnd);
+    return std::move(planner).Finish();
+}
+
+RegionPlan PlanWings(int region, const RegionPlan& map, float reach) {
+    RegionPlan wings;
+    for (const float side : {-1.0f, 1.0f}) {
+        for (const MapProp& prop : map.flat) {
+            if (ReachesPast(prop, side)) wings.flat.push_back(prop);
+        }
+        for (const MapProp& prop : map.standing) {
+            if (ReachesPast(prop, side)) wings.standing.push_back(prop);
+        }
+        std::vector<MapProp> beside = map.standing;
+        for (int column = 0; kMapSide + static_cast<float>(column) * kWingColumn - kReachSideways < reach;
+             ++column) {
+            // Each column its own dice, or the columns would repeat one another.
+            std::seed_seq seeds{region, side < 0 ? 0 : 1, column};
+            const float near = kMapSide + static_cast<float>(column) * kWingColumn;
+            const float far = near + kWingColumn;
+            Planner planner(region, std::mt19937(seeds), std::min(side * near, side * far),
+                            std::max(side * near, side * far), side);
+            planner.FurnishWing(beside);
+            RegionPlan furnished = std::move(planner).Finish();
+            wings.flat.insert(wings.flat.end(), furnished.flat.begin(), furnished.flat.end());
+            wings.standing.insert(wings.standing.end(), furnished.standing.begin(), furnished.standing.end());
+            beside = std::move(furnished.standing);
+        }
+    }
+    // The map's own props keep their order among themselves, as they are drawn in the picture.
+    SortStanding(wings.standing);
+    return wings;
 }

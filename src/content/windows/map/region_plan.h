@@ -29,3 +29,9 @@ struct RegionPlan {
 
 /// Furnishes a region of a map whose road ends at a castle at `roadEnd`; the same way every time.
 RegionPlan PlanRegion(int region, Vec2 roadEnd);
+
+/// What the bars beside the picture show of a region of `map` in a wide window, out to `reach` from the
+/// middle on either side: the props of the map that reach past the picture's sides, and beyond them the
+/// region furnished on without a road, none of which reaches into the picture. The same way every time,
+/// and as far as it goes the same for any reach.
+RegionPlan PlanWings(int region, const RegionPlan& map, float reach);

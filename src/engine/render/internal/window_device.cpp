@@ -268,6 +268,15 @@ void WindowDevice::DrawTriangles(int texture, std::span<const DeviceVertex> vert
                                  std::span<const int> indices, const PixelRect& clip) {
     static_assert(sizeof(DeviceVertex) == sizeof(SDL_Vertex));
     if (drawsBars_) {
+        if (!isSoftware_) {
+            // OpenGL fills the picture's texture upside down, and so gives a pixel whose middle lies exactly
+            // on an edge to the other side there than in the window. Raised by one step of the software
+            // rasteriser's grid, the bars' edges fall on the same pixels as the picture's beside them.
+            constexpr float kGridStep = 1.0f / 256;
+            raised_.assign(vertices.begin(), vertices.end());
+            for (DeviceVertex& corner : raised_) corner.position.y -= kGridStep;
+            vertices = raised_;
+        }
         for (std::size_t i = 0; i < frame_.bars.size(); ++i) {
             const PixelRect within = Intersection(clip, frame_.bars[i]);
             if (!keepsPicture_) {

@@ -104,4 +104,6 @@ private:
     bool areBarsCovered_ = false;
     std::vector<DeviceVertex> vertices_;
     std::vector<int> indices_;
+    /// The bars' triangles as they are drawn.
+    std::vector<DeviceVertex> raised_;
 };
