@@ -103,6 +103,41 @@ TEST_F(PreferencesTest, AValueOfAnotherKindDamagesTheFileAndTheLastGoodCopyIsUse
     EXPECT_EQ(Files::Read(file.string() + fmt::format(".damaged{}", damagedFiles + 1)), std::nullopt);
 }
 
+TEST_F(PreferencesTest, WithNoGoodCopyEveryValueThatReadsIsKept) {
+    using testing::HasSubstr;
+    std::vector<std::string> log;
+    Log::OnMessage().Subscribe(*this, [&log](Log::Level, const std::string& line) { log.push_back(line); });
+    const std::string withArray = R"({"game.coins": 4956, "level": 29, "lives": [5]})";
+    const struct {
+        std::string damaged;
+        std::optional<std::string> copy;
+    } cases[] = {{withArray, std::nullopt}, {withArray, "{"}, {"{", withArray}};
+    int damagedFiles = 0;
+    for (const auto& [damaged, copy] : cases) {
+        SCOPED_TRACE(damaged + " beside " + copy.value_or("no copy"));
+        log.clear();
+        fs::remove(file.string() + ".bak");
+        if (copy) Files::WriteAtomically(file.string() + ".bak", *copy);
+        Files::WriteAtomically(file, damaged);
+        Preferences::Open(file);
+        EXPECT_EQ(Preferences::GetInt("game.coins"), 4956);
+        EXPECT_EQ(Preferences::GetInt("level"), 29);
+        EXPECT_EQ(Preferences::GetInt("lives", -1), -1);
+        EXPECT_THAT(log, testing::Contains(HasSubstr("keeping the values that read")));
+        const std::string keptAs = ++damagedFiles == 1 ? ".damaged" : fmt::format(".damaged{}", damagedFiles);
+        EXPECT_EQ(Files::Read(file.string() + keptAs), damaged);
+
+        // Already saved, for a game that ends before its first save.
+        log.clear();
+        Preferences::Open(file);
+        EXPECT_THAT(log, testing::IsEmpty());
+        EXPECT_EQ(Preferences::GetInt("game.coins"), 4956);
+        const Json kept = {{"game.coins", 4956}, {"level", 29}};
+        EXPECT_EQ(OnDisk(), kept);
+        EXPECT_EQ(Json::parse(Files::Read(file.string() + ".bak").value()), kept);
+    }
+}
+
 TEST_F(PreferencesTest, SavesAndRestoresReachTheDiskWithTheirFolder) {
     using testing::ElementsAre;
     using testing::StartsWith;
