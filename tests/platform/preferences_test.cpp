@@ -75,7 +75,7 @@ TEST_F(PreferencesTest, AValueOfAnotherKindDamagesTheFileAndTheLastGoodCopyIsUse
     std::vector<std::string> log;
     Log::OnMessage().Subscribe(*this, [&log](Log::Level, const std::string& line) { log.push_back(line); });
     int damagedFiles = 0;
-    for (const char* odd : {"[5]", R"({"coins": 5})", "true"}) {
+    for (const char* odd : {"[5]", R"({"coins": 5})", "true", "null"}) {
         SCOPED_TRACE(odd);
         log.clear();
         const std::string damage = fmt::format(R"({{"game.coins": {}, "level": 7}})", odd);
@@ -92,15 +92,6 @@ TEST_F(PreferencesTest, AValueOfAnotherKindDamagesTheFileAndTheLastGoodCopyIsUse
         const std::string keptAs = ++damagedFiles == 1 ? ".damaged" : fmt::format(".damaged{}", damagedFiles);
         EXPECT_EQ(Files::Read(file.string() + keptAs), damage);
     }
-
-    // Earlier versions wrote a float that was not finite as a null, which is no damage.
-    log.clear();
-    Files::WriteAtomically(file, R"({"game.coins": 4956, "game.play_time": null})");
-    Preferences::Open(file);
-    EXPECT_EQ(Preferences::GetInt("game.coins"), 4956);
-    EXPECT_EQ(Preferences::GetFloat("game.play_time", -1), -1);
-    EXPECT_THAT(log, testing::ElementsAre(testing::HasSubstr("Ignoring the preference \"game.play_time\"")));
-    EXPECT_EQ(Files::Read(file.string() + fmt::format(".damaged{}", damagedFiles + 1)), std::nullopt);
 }
 
 TEST_F(PreferencesTest, WithNoGoodCopyEveryValueThatReadsIsKept) {
@@ -108,10 +99,12 @@ TEST_F(PreferencesTest, WithNoGoodCopyEveryValueThatReadsIsKept) {
     std::vector<std::string> log;
     Log::OnMessage().Subscribe(*this, [&log](Log::Level, const std::string& line) { log.push_back(line); });
     const std::string withArray = R"({"game.coins": 4956, "level": 29, "lives": [5]})";
+    // Earlier versions wrote a float that was not finite as a null, into both files.
+    const std::string withNull = R"({"game.coins": 4956, "level": 29, "play_time": null})";
     const struct {
         std::string damaged;
         std::optional<std::string> copy;
-    } cases[] = {{withArray, std::nullopt}, {withArray, "{"}, {"{", withArray}};
+    } cases[] = {{withArray, std::nullopt}, {withNull, withNull}, {withArray, "{"}, {"{", withArray}};
     int damagedFiles = 0;
     for (const auto& [damaged, copy] : cases) {
         SCOPED_TRACE(damaged + " beside " + copy.value_or("no copy"));
@@ -123,6 +116,7 @@ TEST_F(PreferencesTest, WithNoGoodCopyEveryValueThatReadsIsKept) {
         EXPECT_EQ(Preferences::GetInt("game.coins"), 4956);
         EXPECT_EQ(Preferences::GetInt("level"), 29);
         EXPECT_EQ(Preferences::GetInt("lives", -1), -1);
+        EXPECT_EQ(Preferences::GetFloat("play_time", -1), -1);
         EXPECT_THAT(log, testing::Contains(HasSubstr("keeping the values that read")));
         const std::string keptAs = ++damagedFiles == 1 ? ".damaged" : fmt::format(".damaged{}", damagedFiles);
         EXPECT_EQ(Files::Read(file.string() + keptAs), damaged);

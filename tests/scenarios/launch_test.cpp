@@ -31,7 +31,8 @@ TEST_F(Launching, OneOddPreferenceCostsAReturningPlayerNothingElse) {
         const char* key;
         Json odd;
         bool withCopy;
-    } cases[] = {{PrefKey::kLives, Json::array({5}), false}};
+    } cases[] = {{PrefKey::kLives, Json::array({5}), false},
+                 {"game.game.max_unlocked_level_num", nullptr, true}};
     for (const auto& [key, odd, withCopy] : cases) {
         SCOPED_TRACE(key);
         std::filesystem::remove_all(data);

@@ -31,10 +31,10 @@ std::optional<PreferenceValue> FromJson(const Json& value) {
     return std::nullopt;
 }
 
-/// The file holds numbers and texts alone; anything else there was never written by a preference. A null is
-/// what earlier versions wrote for a float that was not finite: it reads as missing.
+/// The file holds numbers and texts alone; anything else there was never written by a preference. That
+/// includes a null, which earlier versions wrote for a float that was not finite.
 bool IsPreferenceKind(const Json& value) {
-    return value.is_number() || value.is_string() || value.is_null();
+    return value.is_number() || value.is_string();
 }
 
 /// Each entry that a preference can hold; the others are logged.
