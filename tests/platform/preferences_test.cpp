@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
+
 #include "disk_calls.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
@@ -130,6 +132,33 @@ TEST_F(PreferencesTest, WithNoGoodCopyEveryValueThatReadsIsKept) {
         EXPECT_EQ(OnDisk(), kept);
         EXPECT_EQ(Json::parse(Files::Read(file.string() + ".bak").value()), kept);
     }
+}
+
+TEST_F(PreferencesTest, AWholeNumberKeptAsTextReadsAsThatNumberAndIsSavedAsOne) {
+    const std::pair<const char*, int> numbers[] = {
+        {"4956", 4956}, {"-3", -3}, {"0", 0}, {"2147483647", INT32_MAX}, {"-2147483648", INT32_MIN}};
+    for (const auto& [text, number] : numbers) {
+        SCOPED_TRACE(text);
+        Preferences::SetString("n", text);
+        EXPECT_EQ(Preferences::GetInt("n", 9), number);
+        EXPECT_EQ(Preferences::GetString("n", "kept as a number"), "kept as a number");
+    }
+    for (const char* text : {"", " 4956", "4956 ", "+4956", "04956", "-0", "4956x", "4.0", "1e3", "0x10",
+                             "2147483648", "-2147483649"}) {
+        SCOPED_TRACE(text);
+        Preferences::SetString("n", text);
+        EXPECT_EQ(Preferences::GetInt("n", 9), 9);
+        EXPECT_EQ(Preferences::GetString("n"), text);
+    }
+
+    const Json sound = {{"game.coins", 4956}, {"level", 7}};
+    Files::WriteAtomically(file.string() + ".bak", sound.dump());
+    Files::WriteAtomically(file, R"({"game.coins": "4956", "level": 7})");
+    Preferences::Open(file);
+    EXPECT_EQ(Preferences::GetInt("game.coins"), 4956);
+    Preferences::Flush();
+    EXPECT_EQ(OnDisk(), sound);
+    EXPECT_EQ(Json::parse(Files::Read(file.string() + ".bak").value()), sound);
 }
 
 TEST_F(PreferencesTest, SavesAndRestoresReachTheDiskWithTheirFolder) {

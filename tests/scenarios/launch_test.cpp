@@ -32,6 +32,7 @@ TEST_F(Launching, OneOddPreferenceCostsAReturningPlayerNothingElse) {
         Json odd;
         bool withCopy;
     } cases[] = {{PrefKey::kLives, Json::array({5}), false},
+                 {PrefKey::kCoins, "4956", true},
                  {"game.game.max_unlocked_level_num", nullptr, true}};
     for (const auto& [key, odd, withCopy] : cases) {
         SCOPED_TRACE(key);
