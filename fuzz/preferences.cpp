@@ -1,4 +1,5 @@
-// The preferences file. What is accepted must survive the next save, and any text may be taken for a date.
+// The preferences file. What is accepted or kept of it must survive the next save, and any text may be taken
+// for a date.
 
 #include <cmath>
 #include <optional>
@@ -11,9 +12,14 @@
 #include "platform/number_text.h"
 
 void Fuzz(std::string_view input) {
+    // What is kept of a damaged file is saved as a sound one.
+    if (const std::optional<PreferenceMap> kept = PreferencesFile::Salvage(input))
+        Require(PreferencesFile::Parse(PreferencesFile::Format(*kept)) == kept);
+
     const std::optional<PreferenceMap> values = PreferencesFile::Parse(input);
     if (!values) return;
     Require(PreferencesFile::Parse(PreferencesFile::Format(*values)) == values);
+    Require(PreferencesFile::Salvage(input) == values);
 
     for (const auto& [key, value] : *values) {
         const std::string* text = std::get_if<std::string>(&value);

@@ -4,9 +4,12 @@
 #include <cmath>
 #include <exception>
 #include <future>
+#include <optional>
+#include <string>
 
 #include "engine/core/log.h"
 #include "platform/internal/preferences_file.h"
+#include "platform/number_text.h"
 
 namespace {
 
@@ -32,6 +35,14 @@ void Set(const std::string& key, const PreferenceValue& value) {
     const auto [entry, added] = store.values.try_emplace(key, value);
     store.dirty |= added || entry->second != value;
     entry->second = value;
+}
+
+/// A text that is the decimal form of a whole number exactly as it would be written, with a minus sign
+/// alone before it and no leading zero.
+std::optional<int> WholeNumberIn(const std::string& text) {
+    const std::optional<int> number = NumberText::ParseInt(text);
+    if (!number || std::to_string(*number) != text) return std::nullopt;
+    return number;
 }
 
 void MarkClean() {
@@ -63,6 +74,13 @@ int GetInt(const std::string& key, int fallback) {
     constexpr float kIntLimit = 2147483648.0f;
     if (number && std::trunc(*number) == *number && *number >= -kIntLimit && *number < kIntLimit) {
         return static_cast<int>(*number);
+    }
+    // Other tools keep 3 as "3". It is stored as the number now, so that the next save writes it as one.
+    if (const std::string* text = Find<std::string>(key)) {
+        if (const std::optional<int> whole = WholeNumberIn(*text)) {
+            Set(key, *whole);
+            return *whole;
+        }
     }
     return fallback;
 }

@@ -8,7 +8,9 @@
 namespace Preferences {
 
 /// A getter gives `fallback` when the key is missing or holds another kind.
-/// A whole number also reads as a float, and a float that is a whole number as a whole number.
+/// A whole number also reads as a float. A float that is a whole number reads as a whole number, and so does
+/// a text that holds one written plainly ("-3"; not "+3", "03", " 3" or "3.0"), which is then kept as the
+/// number.
 int GetInt(const std::string& key, int fallback = 0);
 float GetFloat(const std::string& key, float fallback = 0);
 std::string GetString(const std::string& key, const std::string& fallback = "");

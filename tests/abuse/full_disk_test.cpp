@@ -106,4 +106,21 @@ TEST_F(FullDisk, DamagedPreferencesAreStillRestoredFromTheirCopy) {
     EXPECT_EQ(SavedPrefs(), prefs);
 }
 
+TEST_F(FullDisk, PreferencesWithNoGoodCopyKeepTheValuesThatReadAndTheirFileUntilThereIsRoom) {
+    Json damaged = prefs;
+    damaged["game.regen.lives.value"] = Json::array({5});
+    const fs::path file = folder.Write("data/prefs.json", damaged.dump());
+    noSpace.emplace();
+    StartGame();
+    Actions::Until("LobbyCanvas");
+    EXPECT_EQ(V::State().Coins.Value(), 777);
+    EXPECT_THAT(log, HasSubstr("keeping the values that read, and the file until they can be saved"));
+    EXPECT_EQ(Files::Read(file), damaged.dump());
+
+    noSpace.reset();
+    Quit();
+    EXPECT_EQ(SavedPrefs()["game.coins"], 777);
+    EXPECT_FALSE(SavedPrefs().value("game.regen.lives.value", Json()).is_array());
+}
+
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
+
 #include "disk_calls.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
@@ -75,7 +77,7 @@ TEST_F(PreferencesTest, AValueOfAnotherKindDamagesTheFileAndTheLastGoodCopyIsUse
     std::vector<std::string> log;
     Log::OnMessage().Subscribe(*this, [&log](Log::Level, const std::string& line) { log.push_back(line); });
     int damagedFiles = 0;
-    for (const char* odd : {"[5]", R"({"coins": 5})", "true"}) {
+    for (const char* odd : {"[5]", R"({"coins": 5})", "true", "null"}) {
         SCOPED_TRACE(odd);
         log.clear();
         const std::string damage = fmt::format(R"({{"game.coins": {}, "level": 7}})", odd);
@@ -92,15 +94,71 @@ TEST_F(PreferencesTest, AValueOfAnotherKindDamagesTheFileAndTheLastGoodCopyIsUse
         const std::string keptAs = ++damagedFiles == 1 ? ".damaged" : fmt::format(".damaged{}", damagedFiles);
         EXPECT_EQ(Files::Read(file.string() + keptAs), damage);
     }
+}
 
-    // Earlier versions wrote a float that was not finite as a null, which is no damage.
-    log.clear();
-    Files::WriteAtomically(file, R"({"game.coins": 4956, "game.play_time": null})");
+TEST_F(PreferencesTest, WithNoGoodCopyEveryValueThatReadsIsKept) {
+    using testing::HasSubstr;
+    std::vector<std::string> log;
+    Log::OnMessage().Subscribe(*this, [&log](Log::Level, const std::string& line) { log.push_back(line); });
+    const std::string withArray = R"({"game.coins": 4956, "level": 29, "lives": [5]})";
+    // Earlier versions wrote a float that was not finite as a null, into both files.
+    const std::string withNull = R"({"game.coins": 4956, "level": 29, "play_time": null})";
+    const struct {
+        std::string damaged;
+        std::optional<std::string> copy;
+    } cases[] = {{withArray, std::nullopt}, {withNull, withNull}, {withArray, "{"}, {"{", withArray}};
+    int damagedFiles = 0;
+    for (const auto& [damaged, copy] : cases) {
+        SCOPED_TRACE(damaged + " beside " + copy.value_or("no copy"));
+        log.clear();
+        fs::remove(file.string() + ".bak");
+        if (copy) Files::WriteAtomically(file.string() + ".bak", *copy);
+        Files::WriteAtomically(file, damaged);
+        Preferences::Open(file);
+        EXPECT_EQ(Preferences::GetInt("game.coins"), 4956);
+        EXPECT_EQ(Preferences::GetInt("level"), 29);
+        EXPECT_EQ(Preferences::GetInt("lives", -1), -1);
+        EXPECT_EQ(Preferences::GetFloat("play_time", -1), -1);
+        EXPECT_THAT(log, testing::Contains(HasSubstr("keeping the values that read")));
+        const std::string keptAs = ++damagedFiles == 1 ? ".damaged" : fmt::format(".damaged{}", damagedFiles);
+        EXPECT_EQ(Files::Read(file.string() + keptAs), damaged);
+
+        // Already saved, for a game that ends before its first save.
+        log.clear();
+        Preferences::Open(file);
+        EXPECT_THAT(log, testing::IsEmpty());
+        EXPECT_EQ(Preferences::GetInt("game.coins"), 4956);
+        const Json kept = {{"game.coins", 4956}, {"level", 29}};
+        EXPECT_EQ(OnDisk(), kept);
+        EXPECT_EQ(Json::parse(Files::Read(file.string() + ".bak").value()), kept);
+    }
+}
+
+TEST_F(PreferencesTest, AWholeNumberKeptAsTextReadsAsThatNumberAndIsSavedAsOne) {
+    const std::pair<const char*, int> numbers[] = {
+        {"4956", 4956}, {"-3", -3}, {"0", 0}, {"2147483647", INT32_MAX}, {"-2147483648", INT32_MIN}};
+    for (const auto& [text, number] : numbers) {
+        SCOPED_TRACE(text);
+        Preferences::SetString("n", text);
+        EXPECT_EQ(Preferences::GetInt("n", 9), number);
+        EXPECT_EQ(Preferences::GetString("n", "kept as a number"), "kept as a number");
+    }
+    for (const char* text : {"", " 4956", "4956 ", "+4956", "04956", "-0", "4956x", "4.0", "1e3", "0x10",
+                             "2147483648", "-2147483649"}) {
+        SCOPED_TRACE(text);
+        Preferences::SetString("n", text);
+        EXPECT_EQ(Preferences::GetInt("n", 9), 9);
+        EXPECT_EQ(Preferences::GetString("n"), text);
+    }
+
+    const Json sound = {{"game.coins", 4956}, {"level", 7}};
+    Files::WriteAtomically(file.string() + ".bak", sound.dump());
+    Files::WriteAtomically(file, R"({"game.coins": "4956", "level": 7})");
     Preferences::Open(file);
     EXPECT_EQ(Preferences::GetInt("game.coins"), 4956);
-    EXPECT_EQ(Preferences::GetFloat("game.play_time", -1), -1);
-    EXPECT_THAT(log, testing::ElementsAre(testing::HasSubstr("Ignoring the preference \"game.play_time\"")));
-    EXPECT_EQ(Files::Read(file.string() + fmt::format(".damaged{}", damagedFiles + 1)), std::nullopt);
+    Preferences::Flush();
+    EXPECT_EQ(OnDisk(), sound);
+    EXPECT_EQ(Json::parse(Files::Read(file.string() + ".bak").value()), sound);
 }
 
 TEST_F(PreferencesTest, SavesAndRestoresReachTheDiskWithTheirFolder) {

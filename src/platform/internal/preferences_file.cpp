@@ -31,10 +31,23 @@ std::optional<PreferenceValue> FromJson(const Json& value) {
     return std::nullopt;
 }
 
-/// The file holds numbers and texts alone; anything else there was never written by a preference. A null is
-/// what earlier versions wrote for a float that was not finite: it reads as missing.
+/// The file holds numbers and texts alone; anything else there was never written by a preference. That
+/// includes a null, which earlier versions wrote for a float that was not finite.
 bool IsPreferenceKind(const Json& value) {
-    return value.is_number() || value.is_string() || value.is_null();
+    return value.is_number() || value.is_string();
+}
+
+/// Each entry that a preference can hold; the others are logged.
+PreferenceMap ValuesOf(const Json& document) {
+    PreferenceMap values;
+    for (const auto& [key, entry] : document.items()) {
+        if (auto value = FromJson(entry)) {
+            values[key] = std::move(*value);
+        } else {
+            Log::Warning(fmt::format("Ignoring the preference \"{}\": not a 32-bit number or a text", key));
+        }
+    }
+    return values;
 }
 
 Json ToJson(const PreferenceValue& value) {
@@ -48,17 +61,41 @@ std::optional<PreferenceMap> Read(const fs::path& file) {
     return PreferencesFile::Parse(Files::Read(file).value_or(""));
 }
 
+/// The values that read in the damaged file, or else in its damaged copy; nothing when neither has any.
+std::optional<PreferenceMap> Salvage(const fs::path& file) {
+    for (const fs::path& source : {file, BackupOf(file)}) {
+        if (!fs::is_regular_file(source)) continue;
+        std::optional<PreferenceMap> values = PreferencesFile::Salvage(Files::Read(source).value_or(""));
+        if (values && !values->empty()) return values;
+    }
+    return std::nullopt;
+}
+
 PreferenceMap Recover(const fs::path& file) {
-    const std::optional<PreferenceMap> backup = Read(BackupOf(file));
+    std::optional<PreferenceMap> values = Read(BackupOf(file));
+    const char* outcome = "using the last good copy";
+    if (!values && (values = Salvage(file))) {
+        outcome = "keeping the values that read";
+        // They take the copy's place, so that the restore below puts them in one rename. Should that fail,
+        // the damaged file stays, to be read the same way at the next start.
+        try {
+            Files::WriteAtomically(BackupOf(file), PreferencesFile::Format(*values));
+        } catch (const std::exception& error) {
+            Log::Warning(
+                fmt::format("The saved preferences are damaged; keeping the values that read, and the "
+                            "file until they can be saved: {}",
+                            error.what()));
+            return *values;
+        }
+    }
     Log::Warning(fmt::format("The saved preferences are damaged and were kept as {}; {}",
-                             Files::KeepAside(file).string(),
-                             backup ? "using the last good copy" : "starting afresh"));
-    if (!backup) return {};
+                             Files::KeepAside(file).string(), values ? outcome : "starting afresh"));
+    if (!values) return {};
     // Restored at once, because a missing file means a new player. Renaming works on a full disk too.
     fs::rename(BackupOf(file), file);
     Log::Guarded([&] { Files::SyncFolder(file.parent_path()); });
-    Log::Guarded([&] { Files::WriteAtomically(BackupOf(file), PreferencesFile::Format(*backup)); });
-    return *backup;
+    Log::Guarded([&] { Files::WriteAtomically(BackupOf(file), PreferencesFile::Format(*values)); });
+    return *values;
 }
 
 }  // namespace
@@ -69,15 +106,13 @@ std::optional<PreferenceMap> Parse(std::string_view text) {
     const std::optional<Json> document = TryParseJsonText(text);
     if (!document || !document->is_object()) return std::nullopt;
     if (!std::all_of(document->begin(), document->end(), IsPreferenceKind)) return std::nullopt;
-    PreferenceMap values;
-    for (const auto& [key, entry] : document->items()) {
-        if (auto value = FromJson(entry)) {
-            values[key] = std::move(*value);
-        } else {
-            Log::Warning(fmt::format("Ignoring the preference \"{}\": not a 32-bit number or a text", key));
-        }
-    }
-    return values;
+    return ValuesOf(*document);
+}
+
+std::optional<PreferenceMap> Salvage(std::string_view text) {
+    const std::optional<Json> document = TryParseJsonText(text);
+    if (!document || !document->is_object()) return std::nullopt;
+    return ValuesOf(*document);
 }
 
 std::string Format(const PreferenceMap& values) {

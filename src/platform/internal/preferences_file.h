@@ -16,10 +16,14 @@ namespace PreferencesFile {
 /// Nothing when the text is no JSON object of numbers and texts. A number that no preference can hold is
 /// no reason to throw away the others.
 std::optional<PreferenceMap> Parse(std::string_view text);
+/// The entries that a preference can hold, whatever else the JSON object holds beside them. Nothing when the
+/// text is no JSON object.
+std::optional<PreferenceMap> Salvage(std::string_view text);
 /// Leaves out the floats that JSON has no number for.
 std::string Format(const PreferenceMap& values);
 
-/// Empty when the file is missing. A damaged file is renamed, and restored from its copy when that is sound.
+/// Empty when the file is missing. A damaged file is renamed, and restored from its copy when that is sound,
+/// or else from the values that read in either.
 PreferenceMap Load(const std::filesystem::path& file);
 
 /// Replaces the file and then its copy. Usable on any thread; throws when the disk refuses.
