@@ -35,12 +35,12 @@ std::optional<std::string> EasyRemoteFile::TryGetBuiltInContent() {
 
 Task<std::optional<std::string>> EasyRemoteFile::TryFetch(bool save) {
     if (Url.empty()) co_return std::nullopt;
+    // A handler may destroy this file.
+    const Ref<EasyRemoteFile> self = this;
     try {
         const std::string text = co_await HttpUtils::HttpReq<std::string>(Url);
-        const Ref<EasyRemoteFile> self = this;
         ContentUpdatedEventArgs args{text, save};
         OnRemoteContentFetched.Raise(args);
-        // A handler may have destroyed this file.
         if (self && args.SaveToStorage) {
             StorageUtils::SaveStringSync(text, objectName_);
             Source = "remote";
@@ -49,6 +49,7 @@ Task<std::optional<std::string>> EasyRemoteFile::TryFetch(bool save) {
     } catch (const std::exception& failure) {
         VantrelAnalytics::Exception("EasyRemoteFile.TryFetch", failure);
     }
+    if (self) OnRemoteFetchFailed.Raise();
     co_return std::nullopt;
 }
 

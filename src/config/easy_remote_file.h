@@ -49,6 +49,8 @@ public:
     std::string Nick;
     /// Raised for every fetched text, before it is stored.
     Event<ContentUpdatedEventArgs&> OnRemoteContentFetched;
+    /// Raised for every fetch that gives nothing, after it was reported.
+    Event<> OnRemoteFetchFailed;
 
 private:
     std::optional<std::string> StoredOrBuiltIn(std::optional<std::string> stored);

@@ -37,7 +37,8 @@ struct Response {
 using Callback = std::function<void(Response)>;
 
 /// Starts a request. `onDone` runs in a later frame, also for an instant failure. An address without a host,
-/// as an unset host setting gives, fails without touching the network.
+/// as an unset host setting gives, fails without touching the network, and so does every request while the
+/// launch setting `offline` is on.
 void Send(Request request, Callback onDone = {});
 
 /// True for an address that begins with http:// or https:// and a host.

@@ -1,7 +1,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <optional>
+#include <ostream>
+#include <string>
 
 #include "config/level_map/level_map_manager.h"
 #include "driver/actions.h"
@@ -71,6 +75,7 @@ TEST_F(LevelSource, PlayStartsOnceAFetchSucceedsAfterHavingNoConnection) {
     Serve("", 500);
     StartWithoutWindows({{"levels_source", "easy"}, {"remote_levels", true}});
     RunSeconds(1);
+    EXPECT_THAT(server.Requests(), testing::IsEmpty());
     EXPECT_THAT(TakeLoggedExceptions(), ElementsAre(kRemoteOnly));
     EXPECT_TRUE(CanvasQuery::Find(kRemoteOnly));
     Actions::Click("OkBtn");
@@ -84,7 +89,8 @@ TEST_F(LevelSource, PlayStartsOnceAFetchSucceedsAfterHavingNoConnection) {
 }
 
 TEST_F(LevelSource, TheGameShowsThatItWaitsForASheetThatIsSlowToCome) {
-    Serve("", 500);
+    // The host answers, but the sheet holds no levels yet.
+    Serve("");
     StartWithoutWindows(
         {{"levels_source", "remote_easy"}, {"privacy_system", true}, {"privacy_notice_for_all", true}});
     Actions::Until("PrivacyNoticeCanvas");
@@ -99,6 +105,70 @@ TEST_F(LevelSource, TheGameShowsThatItWaitsForASheetThatIsSlowToCome) {
     Serve(kShort);
     EXPECT_TRUE(AwaitPlayer());
     EXPECT_FALSE(BaseUISystem::Instance().IsBusy());
+}
+
+/// A sheet host that fails every fetch until it is given the sheet.
+struct FailingHost {
+    const char* name;
+    LoopbackServer::Reply reply;
+    /// Nothing listens at the address until the sheet is there.
+    bool refuses = false;
+
+    friend void PrintTo(const FailingHost& host, std::ostream* out) { *out << host.name; }
+};
+
+class FailedFetch : public LevelSource, public testing::WithParamInterface<FailingHost> {
+protected:
+    /// Each shows the same text, so the texts on the screen count them.
+    static long AlertsShown() {
+        return std::ranges::count(CanvasQuery::Visible(), std::string(kRemoteOnly), &VisibleItem::text);
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Hosts, FailedFetch,
+    testing::Values(FailingHost{"AnswersOnlyAfterTheTimeOut", {.fault = LoopbackServer::Fault::Hang}},
+                    FailingHost{"Refuses", {}, true}, FailingHost{"AnswersWithAnError", {.status = 500}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(FailedFetch, WithNothingToPlayThePlayerIsToldOnceAndPlayStartsWhenTheSheetComes) {
+    std::optional<LoopbackServer> revivedHost;
+    int refusedPort = 0;
+    if (GetParam().refuses) {
+        refusedPort = LoopbackServer().Port();
+        LaunchSettings::Set("spreadsheet_host", "http://127.0.0.1:" + std::to_string(refusedPort));
+    } else {
+        server.Answer("/spreadsheets/d/doc/gviz/tq", GetParam().reply);
+    }
+    StartWithoutWindows({{"levels_source", "remote_easy"}});
+    RunSeconds(1);
+    EXPECT_THAT(TakeLoggedExceptions(), ElementsAre(kRemoteOnly));
+    EXPECT_EQ(AlertsShown(), 1);
+    EXPECT_TRUE(BaseUISystem::Instance().IsBusy());
+
+    // The fetches go on failing, and the alert that is up stays the only one.
+    const size_t asked = server.Requests().size();
+    RunSeconds(6);
+    EXPECT_EQ(AlertsShown(), 1);
+    if (!GetParam().refuses) EXPECT_GT(server.Requests().size(), asked);
+
+    // Once told, the player is left to wait, and is not asked again while the game keeps trying.
+    Actions::Click("OkBtn");
+    RunSeconds(6);
+    EXPECT_FALSE(Engine::IsQuitting());
+    EXPECT_EQ(AlertsShown(), 0);
+    EXPECT_TRUE(BaseUISystem::Instance().IsBusy());
+    EXPECT_FALSE(TheGame().currLevelRootGO);
+
+    if (GetParam().refuses) {
+        revivedHost.emplace(refusedPort);
+        revivedHost->Answer("/spreadsheets/d/doc/gviz/tq", {.body = kShort});
+    } else {
+        Serve(kShort);
+    }
+    EXPECT_TRUE(AwaitPlayer());
+    EXPECT_FALSE(BaseUISystem::Instance().IsBusy());
+    EXPECT_THAT(TakeLoggedExceptions(), testing::IsEmpty());
 }
 
 TEST_F(LevelSource, RemoteLevelsWithoutAHostAreToldInAnAlertThatLetsThePlayerQuit) {

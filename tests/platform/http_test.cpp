@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/engine.h"
+#include "platform/launch_settings.h"
 #include "support/app_test.h"
 #include "support/loopback_server.h"
 
@@ -102,6 +103,8 @@ TEST_F(HttpTest, RefusesWhatIsNoWebRequestWithoutSendingIt) {
         EXPECT_TRUE(Exchange({.url = url}).isNetworkError) << url;
     }
     EXPECT_TRUE(Exchange({.url = server.Url(), .headers = {{"A", "b\r\nC: d"}}}).isNetworkError);
+    LaunchSettings::Set("offline", true);
+    EXPECT_TRUE(Exchange({.url = server.Url()}).isNetworkError);
     EXPECT_THAT(server.Requests(), testing::IsEmpty());
 }
 

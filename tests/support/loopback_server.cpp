@@ -179,14 +179,15 @@ struct LoopbackServer::Impl {
     }
 };
 
-LoopbackServer::LoopbackServer() : impl_(std::make_unique<Impl>()) {
+LoopbackServer::LoopbackServer(int port) : impl_(std::make_unique<Impl>()) {
     httplib::Server& server = impl_->server;
     const auto serve = [this](const httplib::Request& request, httplib::Response& response) {
         impl_->Serve(request, response);
     };
     server.Get(".*", serve).Post(".*", serve).Put(".*", serve).Delete(".*", serve);
 
-    impl_->port = server.bind_to_any_port("127.0.0.1");
+    impl_->port = port == 0 ? server.bind_to_any_port("127.0.0.1")
+                            : (server.bind_to_port("127.0.0.1", port) ? port : -1);
     if (impl_->port < 0) throw std::runtime_error("Cannot listen on the loopback interface");
     impl_->listener = std::thread([&server] { server.listen_after_bind(); });
     // Stopping has no effect on a server that is not running yet.
@@ -207,6 +208,10 @@ LoopbackServer::~LoopbackServer() {
 
 std::string LoopbackServer::Url() const {
     return "http://127.0.0.1:" + std::to_string(impl_->port);
+}
+
+int LoopbackServer::Port() const {
+    return impl_->port;
 }
 
 void LoopbackServer::Answer(const std::string& path, Reply reply) {

@@ -40,11 +40,13 @@ public:
     /// Runs on a server thread.
     using Handler = std::function<Reply(const Request&)>;
 
-    LoopbackServer();
+    /// Listens on `port`, or on a free one when it is 0.
+    explicit LoopbackServer(int port = 0);
     ~LoopbackServer();
 
     /// The base address, without a trailing slash.
     std::string Url() const;
+    int Port() const;
 
     /// Sets what `path` answers from now on, for every method.
     void Answer(const std::string& path, Reply reply);

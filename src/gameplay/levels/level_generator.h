@@ -34,7 +34,7 @@ public:
     /// Replaces the levels; false when the text is the one last read.
     bool ReadData(const std::string& text);
     /// Finishes when there are levels; fails when none can be expected, with `LevelsMissingError` when none
-    /// will ever come.
+    /// will ever come. A remote sheet that could not be fetched fails it too, while later fetches go on.
     Task<> WaitForLevelData();
     /// Finishes when there are levels, however long that takes.
     Task<> WhenDataReady() const { return dataReady_.GetTask(); }
@@ -55,6 +55,7 @@ protected:
 private:
     static void BuildTile(LevelTilesData& tiles, std::string_view code, Cell cell);
     void RemoteFileOnOnRemoteContentFetched(ContentUpdatedEventArgs& args);
+    void RemoteFileOnRemoteFetchFailed();
     Task<> AutoFetchAndReadData();
     void UpdateLevelMapManager() const;
 
@@ -64,4 +65,6 @@ private:
     std::optional<std::string> lastText_;
     bool remoteLevels_ = false;
     CompletionSource<> dataReady_;
+    /// Done on the first levels read or the first failed fetch before them, whichever comes first.
+    CompletionSource<> firstFetchOutcome_;
 };

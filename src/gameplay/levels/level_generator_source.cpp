@@ -67,6 +67,7 @@ void LevelGenerator::SingletonAwake() {
                                                    remoteLevels_ ? PreFetch : Never);
     remoteFile_->OnRemoteContentFetched.Subscribe(
         *this, [this](ContentUpdatedEventArgs& args) { RemoteFileOnOnRemoteContentFetched(args); });
+    remoteFile_->OnRemoteFetchFailed.Subscribe(*this, [this] { RemoteFileOnRemoteFetchFailed(); });
 
     const std::optional<std::string> text = LocalSheet(*remoteFile_, sheet);
     if (text && HoldsLevels(*text)) ReadData(*text);
@@ -81,6 +82,7 @@ bool LevelGenerator::ReadData(const std::string& text) {
     specialLevelsRaw_ = std::move(document.special);
     UpdateLevelMapManager();
     dataReady_.SetResult();
+    firstFetchOutcome_.SetResult();
     return true;
 }
 
@@ -90,8 +92,10 @@ Task<> LevelGenerator::WaitForLevelData() {
     constexpr char kRemoteOnly[] = "Level are remote only and no internet connection";
     // Without a host nothing is ever fetched, connection or not.
     if (remoteFile_->Url.empty()) throw LevelsMissingError(kRemoteOnly);
-    if (!Device::IsInternetReachable()) throw std::runtime_error(kRemoteOnly);
-    co_await WhenDataReady();
+    // A failed fetch tells no more than a missing connection: the next one may still bring the sheet.
+    if (!Device::IsInternetReachable() || firstFetchOutcome_.IsDone()) throw std::runtime_error(kRemoteOnly);
+    co_await firstFetchOutcome_.GetTask();
+    if (!lastText_) throw std::runtime_error(kRemoteOnly);
 }
 
 void LevelGenerator::RemoteFileOnOnRemoteContentFetched(ContentUpdatedEventArgs& args) {
@@ -105,6 +109,10 @@ void LevelGenerator::RemoteFileOnOnRemoteContentFetched(ContentUpdatedEventArgs&
     const bool replacesLevels = lastText_.has_value();
     ReadData(args.Content);
     if (replacesLevels) Game::Instance().LevelDataUpdated().Forget();
+}
+
+void LevelGenerator::RemoteFileOnRemoteFetchFailed() {
+    if (!lastText_) firstFetchOutcome_.SetResult();
 }
 
 Task<> LevelGenerator::AutoFetchAndReadData() {

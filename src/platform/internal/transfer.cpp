@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/internal/curl_library.h"
+#include "platform/launch_settings.h"
 
 namespace {
 
@@ -29,6 +30,8 @@ Transfer::Transfer(CURLM* multi, Http::Request request, Http::Callback onDone)
     : multi_(multi), request_(std::move(request)), onDone_(std::move(onDone)) {
     if (!Http::IsWebAddress(request_.url)) {
         Fail("No host is set");
+    } else if (LaunchSettings::Flag("offline")) {
+        Fail("The device is offline");
     } else if (!multi_) {
         Fail("libcurl is not installed");
     } else if (std::ranges::any_of(request_.headers, HasLineBreak)) {
