@@ -9,7 +9,6 @@
 #include <array>
 #include <cmath>
 #include <csignal>
-#include <cstdlib>
 #include <filesystem>
 #include <span>
 #include <sstream>
@@ -196,13 +195,16 @@ Dump ScenarioTest::Steering::Step(std::string_view lines) {
         if (written <= 0) break;
         sent += static_cast<std::size_t>(written);
     }
-    char* line = nullptr;
-    std::size_t capacity = 0;
-    const ssize_t length = getline(&line, &capacity, output_);
-    const std::string dump = length > 0 ? std::string(line, static_cast<std::size_t>(length) - 1) : "";
-    std::free(line);  // NOLINT(cppcoreguidelines-no-malloc): getline allocates with malloc
-    if (dump.empty()) Fail("");
-    dumps_.push_back(dump);
+    std::string dump;
+    for (const std::string& line : script) {
+        if (!line.starts_with("dump")) continue;
+        dump.clear();
+        for (int c = std::fgetc(output_); c != EOF && c != '\n'; c = std::fgetc(output_)) {
+            dump.push_back(static_cast<char>(c));
+        }
+        if (dump.empty()) Fail("");
+        dumps_.push_back(dump);
+    }
     return ParseDump(dump);
 }
 
