@@ -73,7 +73,8 @@ const std::vector<std::string> kKeys{"W", "L", "N", "P", "R", "F", "D", "S", "X"
 /// What stays under the windows that a player closes.
 const std::set<std::string> kGround{"LevelMapCanvas", "LobbyCanvas", "GameHudCanvas", "CoinsOverlayCanvas"};
 
-/// The buttons that close a window without buying or spending anything, in the order in which to try them.
+/// The buttons by which a player who spends nothing closes a window, in the order in which to try them;
+/// `CloseBtn` for the others.
 const std::map<std::string, std::vector<std::string>> kWaysOut{
     {"GameMenuCanvas", {"PlayBtn"}},
     {"ConfirmExitCanvas", {"StayBtn"}},
