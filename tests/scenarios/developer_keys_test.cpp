@@ -246,6 +246,15 @@ TEST_F(KeysInALevel, AWinByKeyInTheLobbyWinsNothing) {
     EXPECT_TRUE(run.end.player.alive);
 }
 
+TEST_F(KeysInALevel, AKeyDuringARevivesThanksLeavesTheScreenAnswering) {
+    SetPrefs({{PrefKey::kCoins, 900}});
+    const Launch run =
+        PlayLevel(Piece::kDie, "click CoinsBtn \n wait 0.3 \n key N \n wait 2",
+                  "click MenuBtn \n until GameMenuCanvas 2 \n wait 0.5 \n click PlayBtn \n wait 1",
+                  "swipe up \n until LevelWonCanvas");
+    EXPECT_THAT(run.end.labels, Contains("STAGE 5"));
+}
+
 using KeysInTheTutorial = ScenarioTest;
 
 TEST_F(KeysInTheTutorial, LeaveTheLobbysStepsToBeFollowed) {
