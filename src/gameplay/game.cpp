@@ -104,7 +104,7 @@ Task<> Game::GoalReached(Vec2 pos) {
             .DestroyAfter(kGoalEffectSec);
     }
     RecordWin();
-    if (!currLevelRootGO) co_return;  // the developer key wins even in the lobby
+    if (!currLevelRootGO) co_return;  // nothing is left to play out
     co_await PlayOutEnding(kGoalDelaySec);
     GameManager::Instance().LevelWon().Forget();
 }

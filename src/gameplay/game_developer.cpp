@@ -27,14 +27,27 @@ void DoToMax(int curr, int max, const std::function<void()>& action) {
 
 }  // namespace
 
+// A key that wins, loses, loads or leaves a level first ends the loop's round with the level in play, so that
+// no window of that level stays behind. Where no level is in play (the lobby, the clouds between), those keys
+// find nothing to act on, and Q only ends the tutorial.
 void Game::Update() {
     PlayerController& player = PlayerController::instance();
     StarsSystem& stars = StarsSystem::Instance();
-    if (Input::GetKeyDown(Key::W)) GoalReached(player.GetPos()).Forget();
-    if (Input::GetKeyDown(Key::L)) player.PlayerDie(true);
-    if (Input::GetKeyDown(Key::N)) LoadNextLevel();
-    if (Input::GetKeyDown(Key::P)) LoadPrevLevel();
-    if (Input::GetKeyDown(Key::R)) RestartLevel().Forget();
+    GameManager& loop = GameManager::Instance();
+    const bool inLevel = loop.InLevel();
+    if (Input::GetKeyDown(Key::W) && inLevel && currLevelRootGO) {
+        loop.EndRound();
+        GoalReached(player.GetPos()).Forget();
+    }
+    // A dead or hidden player has nothing left to lose.
+    if (Input::GetKeyDown(Key::L) && inLevel && player.IsAlive() && player.IsPlayerVisible()) {
+        loop.EndRound();
+        ResumeGameplay();  // a shield may save him
+        player.PlayerDie(true);
+    }
+    if (Input::GetKeyDown(Key::N) && inLevel) loop.ReplaceLevel([this] { LoadNextLevel(); });
+    if (Input::GetKeyDown(Key::P) && inLevel) loop.ReplaceLevel([this] { LoadPrevLevel(); });
+    if (Input::GetKeyDown(Key::R) && inLevel) loop.ReplaceLevel([this] { RestartLevel().Forget(); });
     if (Input::GetKeyDown(Key::F)) SetEnemyFreezeMode(!EnemyFreezeModeActive);
     if (Input::GetKeyDown(Key::D)) {
         DoToMax(dotsCollectedInLevel, maxDotsInLevel, [this] { DotOrCoinCollected(); });
@@ -42,13 +55,19 @@ void Game::Update() {
     if (Input::GetKeyDown(Key::S)) {
         DoToMax(stars.CurrStarsCollectedInLevel, kStarsPerLevel, [&stars] { stars.StarCollected(); });
     }
-    if (Input::GetKeyDown(Key::X)) LoadPlaygroundLevel();
+    if (Input::GetKeyDown(Key::X) && inLevel) loop.ReplaceLevel([this] { LoadPlaygroundLevel(); });
 
     const bool leaveByTouch = Input::Touches().size() == kFingersToLeaveTutorial && TutorialActive.Value() &&
                               InfraState::Instance().ForceDev.Value();
     if (Input::GetKeyDown(Key::Q) || leaveByTouch) {
         TutorialActive.SetValue(false);
-        GameManager::Instance().ExitGameToLobby(false, false).Forget();
+        if (inLevel) {
+            loop.EndRound();
+            // Nothing may end the level a second time on the way out.
+            PauseGameplay();
+            player.HidePlayer();
+            loop.ExitGameToLobby(false, false).Forget();
+        }
     }
 }
 

@@ -88,10 +88,8 @@ Task<> GameManager::StartOfPlay() {
 }
 
 Task<> GameManager::LevelStart(bool showStartScreen, bool fromLobby) {
-    bool play = co_await EnsureHaveLivesToPlay();
-    if (play && showStartScreen && !InTutorial()) {
-        play = co_await UISystem::Instance().ShowLevelStart(false);
-    }
+    // Only the gate belongs to the round: once the clouds move, they must finish.
+    const bool play = co_await MayStart(showStartScreen);
     if (!play) {
         if (!fromLobby) ExitGameToLobby(false, false).Forget();
         co_return;
@@ -116,6 +114,16 @@ Task<> GameManager::LevelStart(bool showStartScreen, bool fromLobby) {
     if (fromLobby) co_await UISystem::Instance().StopCloudsTransition();
     UISystem::Instance().ShowGameHud();
     AudioSystem::AutoPlayMusic("game");
+    inLevel_ = true;
+}
+
+Task<bool> GameManager::MayStart(bool showStartScreen) {
+    co_await EndWith(round_);
+    bool play = co_await EnsureHaveLivesToPlay();
+    if (play && showStartScreen && !InTutorial()) {
+        play = co_await UISystem::Instance().ShowLevelStart(false);
+    }
+    co_return play;
 }
 
 Task<bool> GameManager::EnsureHaveLivesToPlay() {
@@ -124,6 +132,9 @@ Task<bool> GameManager::EnsureHaveLivesToPlay() {
 }
 
 Task<> GameManager::PlayerDie() {
+    // A revive for a level that has closed meanwhile must not reach the next one.
+    co_await EndWith(Game::Instance().LevelLifetime());
+    co_await EndWith(round_);
     if (V::Conf().ui_enabled && (Game::Instance().RevivesLeft > 0 || InTutorial())) {
         GameCentral::instance().Level_InTrouble(0);
         const bool revive = co_await UISystem::Instance().ShowRevive();
@@ -138,6 +149,8 @@ Task<> GameManager::PlayerDie() {
 }
 
 Task<> GameManager::LevelLost() {
+    // Not the level's lifetime: the replay closes the level before this goes on.
+    co_await EndWith(round_);
     GameCentral::instance().Level_Lost();
     OnLevelLost.Raise(Game::Instance().PrettyLevelNum());
     if (!V::Conf().ui_enabled) {
@@ -153,6 +166,7 @@ Task<> GameManager::LevelLost() {
 }
 
 Task<> GameManager::LevelWon() {
+    co_await EndWith(round_);
     if (!InTutorial()) co_await AdsSystem::instance().ShowVideoInterstitial("on_level_won");
     Game& game = Game::Instance();
     OnLevelWon.Raise(game.PrettyLevelNum());
@@ -167,6 +181,7 @@ Task<> GameManager::LevelWon() {
 }
 
 Task<> GameManager::ExitGameToLobby(bool animateToNextLevel, bool autoPlayNextLevel) {
+    inLevel_ = false;
     AudioSystem::StopMusic().Forget();
     UISystem::Instance().HideGameHud().Forget();
     Game::Instance().PrepForTransition();
@@ -175,6 +190,23 @@ Task<> GameManager::ExitGameToLobby(bool animateToNextLevel, bool autoPlayNextLe
     UISystem::Instance().ShowVisualLevelMap().Forget();
     co_await UISystem::Instance().StopCloudsTransition();
     UISystem::Instance().ShowLobby(animateToNextLevel, autoPlayNextLevel, false);
+}
+
+bool GameManager::InLevel() const {
+    return inLevel_ || !V::Conf().ui_enabled;
+}
+
+void GameManager::EndRound() {
+    // Before the windows close, or their results would still be heard.
+    round_.Renew();
+    UISystem::Instance().CloseLevelWindows();
+}
+
+void GameManager::ReplaceLevel(const std::function<void()>& load) {
+    EndRound();
+    load();
+    // A replay's start window stands where the HUD was.
+    UISystem::Instance().ShowGameHud();
 }
 
 Task<bool> GameManager::GetApprovalToOpenChest(MetaButtonMode mode) {

@@ -9,6 +9,7 @@
 #include "screens/map/level_map_canvas.h"
 #include "screens/ui_system.h"
 #include "services/audio/audio_system.h"
+#include "ui/screens/ui_input_off.h"
 #include "ui/tween/tween_extensions.h"
 
 #include <utility>
@@ -22,20 +23,6 @@ constexpr int kFirstStageAfterTutorial = 3;
 constexpr float kVisitDelaySec = 0.2f;
 constexpr float kPlayTutorialDelaySec = 0.1f;
 constexpr float kFlyDelaySec = 0.1f;
-
-/// Switches the interface's input off, and on again however the scope is left.
-class InputOff {
-public:
-    InputOff() { ui_->DisableUIInput(); }
-    InputOff(const InputOff&) = delete;
-    InputOff& operator=(const InputOff&) = delete;
-    ~InputOff() {
-        if (ui_) ui_->EnableUIInput();
-    }
-
-private:
-    Ref<BaseUISystem> ui_ = BaseUISystem::Instance();
-};
 
 /// Disables a window's buttons, all but one, for the length of a scope.
 class ButtonsOff {
@@ -94,7 +81,7 @@ Task<> LobbyCanvas::LobbyEnter(bool animateToNextLevel, bool autoPlayNextLevel, 
     co_await EndWith(Showing());
     UISystem& ui = UISystem::Instance();
     {
-        const InputOff inputOff;
+        const UIInputOff inputOff;
         UpdateCurrentLevelInfo();
         UpdateShopAlert();
         co_await WaitForOpened();

@@ -94,6 +94,14 @@ Task<bool> UISystem::ShowConfirmExit(bool waitForAnimation) {
     return ShowAndWait(ConfirmExitCanvas, waitForAnimation);
 }
 
+void UISystem::CloseLevelWindows() {
+    for (const Ref<Canvas>& canvas : {LevelStartCanvas, LevelReviveCanvas, LevelLostCanvas, LevelWonCanvas,
+                                      GameMenuCanvas, ConfirmExitCanvas}) {
+        VWindow& window = canvas->GetObject().Get<VWindow>();
+        if (canvas->GetObject().ActiveSelf() && !window.IsLeaving()) window.Close(false);
+    }
+}
+
 Task<bool> UISystem::ShowLevelStart(bool waitForAnimation) {
     return ShowAndWait(LevelStartCanvas, waitForAnimation);
 }

@@ -59,6 +59,11 @@ public:
     Task<bool> ShowGameMenu();
     Task<bool> ShowConfirmExit(bool waitForAnimation);
 
+    /// Closes, without an answer for anyone, the windows that stand over a level for its own sake: start,
+    /// revive, lost and won, the pause menu and the exit confirmation. A chest's wheel and prize stay: they
+    /// were paid for.
+    void CloseLevelWindows();
+
     Task<bool> ShowLevelStart(bool waitForAnimation);
     Task<bool> ShowLevelLost(bool waitForAnimation);
     Task<bool> ShowLevelWon(bool waitForAnimation);

@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <csignal>
 #include <filesystem>
 #include <span>
 #include <sstream>
@@ -98,16 +100,22 @@ double ClockJumpsSec(const Lines& script) {
 
 }  // namespace
 
+Lines ScenarioTest::LaunchArguments() {
+    const fs::path& root = folder.Path();
+    WriteResources();
+    return {"--data-dir",  root / "data",
+            "--resources", root / "resources",
+            "--settings",  folder.Write("settings.json", settings.dump()),
+            "--seed",      std::to_string(seed),
+            "--clock",     std::to_string(std::lround(clockAheadSec_))};
+}
+
 Launch ScenarioTest::Play(std::initializer_list<std::string_view> pieces) {
     const Lines script = SplitLines(fmt::format("{}\ndump", fmt::join(pieces, "\n")));
     const fs::path& root = folder.Path();
-    WriteResources();
-    const int exitCode =
-        RunDriver({"--data-dir", root / "data", "--resources", root / "resources", "--settings",
-                   folder.Write("settings.json", settings.dump()), "--seed", std::to_string(seed), "--clock",
-                   std::to_string(std::lround(clockAheadSec_)),
-                   folder.Write("script", fmt::to_string(fmt::join(script, "\n")))},
-                  root / "dumps", root / "log");
+    Lines arguments = LaunchArguments();
+    arguments.push_back(folder.Write("script", fmt::to_string(fmt::join(script, "\n"))));
+    const int exitCode = RunDriver(arguments, root / "dumps", root / "log");
 
     Launch launch{.dumps = {}, .end = {}, .log = Files::Read(root / "log").value_or("")};
     const Lines log = SplitLines(launch.log);
@@ -126,6 +134,107 @@ Launch ScenarioTest::Play(std::initializer_list<std::string_view> pieces) {
     // The driver's clock runs ahead of the real one, and must not go back at the next launch.
     clockAheadSec_ += std::ceil(launch.end.time) + ClockJumpsSec(script);
     return launch;
+}
+
+std::unique_ptr<ScenarioTest::Steering> ScenarioTest::Steer(std::initializer_list<std::string_view> pieces) {
+    Lines arguments = LaunchArguments();
+    arguments.emplace_back("-");
+    auto steering = std::make_unique<Steering>(*this, arguments);
+    steering->Step(fmt::to_string(fmt::join(pieces, "\n")));
+    return steering;
+}
+
+ScenarioTest::Steering::Steering(ScenarioTest& test, Lines arguments) : test_(test) {
+    // A driver that quits early must fail the test, not end it by a signal at the next write.
+    std::signal(SIGPIPE, SIG_IGN);
+    arguments.insert(arguments.begin(),
+                     fs::read_symlink("/proc/self/exe").replace_filename("quillomar-drive"));
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+
+    std::array<int, 2> script{};
+    std::array<int, 2> dumps{};
+    if (pipe(script.data()) != 0 || pipe(dumps.data()) != 0) throw std::runtime_error("Cannot make pipes");
+    const fs::path log = test_.folder.Path() / "log";
+    posix_spawn_file_actions_t streams;
+    posix_spawn_file_actions_init(&streams);
+    posix_spawn_file_actions_adddup2(&streams, script[0], STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&streams, dumps[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&streams, STDERR_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
+    for (const int end : {script[0], script[1], dumps[0], dumps[1]}) {
+        posix_spawn_file_actions_addclose(&streams, end);
+    }
+    pid_t driver = 0;
+    const int error = posix_spawn(&driver, argv[0], &streams, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&streams);
+    close(script[0]);
+    close(dumps[1]);
+    input_ = script[1];
+    output_ = fdopen(dumps[0], "r");
+    if (error != 0) {
+        close(input_);
+        std::fclose(output_);
+        throw std::runtime_error("Cannot run " + arguments[0]);
+    }
+    driver_ = driver;
+}
+
+ScenarioTest::Steering::~Steering() {
+    if (driver_ >= 0) Quit();
+}
+
+Dump ScenarioTest::Steering::Step(std::string_view lines) {
+    Lines script = SplitLines(fmt::format("{}\ndump", lines));
+    const std::string text = fmt::format("{}\n", fmt::join(script, "\n"));
+    script_.insert(script_.end(), script.begin(), script.end());
+    // A driver that has failed a line has quit, and then the write fails and the read ends.
+    for (std::size_t sent = 0; sent < text.size();) {
+        const ssize_t written = write(input_, text.data() + sent, text.size() - sent);
+        if (written <= 0) break;
+        sent += static_cast<std::size_t>(written);
+    }
+    std::string dump;
+    for (const std::string& line : script) {
+        if (!line.starts_with("dump")) continue;
+        dump.clear();
+        for (int c = std::fgetc(output_); c != EOF && c != '\n'; c = std::fgetc(output_)) {
+            dump.push_back(static_cast<char>(c));
+        }
+        if (dump.empty()) Fail("");
+        dumps_.push_back(dump);
+    }
+    return ParseDump(dump);
+}
+
+Launch ScenarioTest::Steering::Finish() {
+    const int exitCode = Quit();
+    Launch launch{.dumps = {}, .end = {}, .log = Files::Read(test_.folder.Path() / "log").value_or("")};
+    if (const std::string failure = FindFailure(exitCode, SplitLines(launch.log)); !failure.empty()) {
+        Fail(failure);
+    }
+    for (const std::string& line : dumps_) launch.dumps.push_back(ParseDump(line));
+    if (!launch.dumps.empty()) launch.end = launch.dumps.back();
+    test_.clockAheadSec_ += std::ceil(launch.end.time) + ClockJumpsSec(script_);
+    return launch;
+}
+
+void ScenarioTest::Steering::Fail(const std::string& failure) {
+    const int exitCode = driver_ >= 0 ? Quit() : 0;
+    const Lines log = SplitLines(Files::Read(test_.folder.Path() / "log").value_or(""));
+    std::string reason = failure.empty() ? FindFailure(exitCode, log) : failure;
+    if (reason.empty()) reason = "The driver quit before the script's end";
+    throw std::runtime_error(Report(reason, script_, dumps_, log));
+}
+
+int ScenarioTest::Steering::Quit() {
+    close(std::exchange(input_, -1));
+    std::fclose(std::exchange(output_, nullptr));
+    int status = 0;
+    const pid_t driver = std::exchange(driver_, -1);
+    if (waitpid(driver, &status, 0) != driver) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
 }
 
 void ScenarioTest::SetPrefs(const Json& prefs) const {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdio>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,10 +46,37 @@ struct Launch {
 /// Plays scripts in the real `quillomar-drive`. A test's launches share a data folder and a wall clock.
 class ScenarioTest : public testing::Test {
 protected:
+    /// One launch that the test plays line by line, choosing each step from what the last one showed.
+    class Steering {
+    public:
+        Steering(ScenarioTest& test, std::vector<std::string> arguments);
+        Steering(const Steering&) = delete;
+        Steering& operator=(const Steering&) = delete;
+        ~Steering();
+
+        /// Plays the lines, then answers what is visible. A line that fails ends the test.
+        Dump Step(std::string_view lines);
+        /// Quits as `Play` does; a logged exception ends the test.
+        Launch Finish();
+
+    private:
+        [[noreturn]] void Fail(const std::string& failure);
+        int Quit();
+
+        ScenarioTest& test_;
+        int driver_ = -1;
+        int input_ = -1;
+        std::FILE* output_ = nullptr;
+        std::vector<std::string> script_;
+        std::vector<std::string> dumps_;
+    };
+
     /// Launches the game, plays the pieces one after another and quits. A line that fails or a logged
     /// exception ends the test.
     Launch Play(std::initializer_list<std::string_view> pieces);
     Launch Play(std::string_view script) { return Play({script}); }
+    /// Launches the game for a test that steers it; the pieces are played first.
+    std::unique_ptr<Steering> Steer(std::initializer_list<std::string_view> pieces);
     /// Lets time pass before the next launch.
     void StayAway(double seconds) { clockAheadSec_ += seconds; }
 
@@ -72,6 +101,8 @@ protected:
 
 private:
     Json Prefs() const;
+    /// The driver's options for the next launch, the script aside.
+    std::vector<std::string> LaunchArguments();
 
     double clockAheadSec_ = 0;
 };

@@ -34,6 +34,18 @@ Task<bool> AskWhetherToLeave() {
     co_return co_await UISystem::Instance().ShowConfirmExit(Game::Instance().LevelStarted);
 }
 
+/// Set for as long as the scope lasts, also when its routine is dropped.
+class InMenu {
+public:
+    explicit InMenu(bool& flag) : flag_(flag) { flag_ = true; }
+    InMenu(const InMenu&) = delete;
+    InMenu& operator=(const InMenu&) = delete;
+    ~InMenu() { flag_ = false; }
+
+private:
+    bool& flag_;
+};
+
 Task<> LeaveLevel() {
     // Time runs again: a dash under way or a bullet must not end the level a second time.
     PlayerController::instance().HidePlayer();
@@ -49,10 +61,14 @@ Task<> LeaveLevel() {
 
 Task<> GameHudCanvas::ClickMenu() {
     if (inMenu_ || IsLevelEnding()) co_return;
+    // A developer key that replaces or leaves the level drops this, and the menu with it.
+    co_await EndWith(GameManager::Instance().Round());
     Game::Instance().PauseGameplay();
-    inMenu_ = true;
-    const bool leave = co_await AskWhetherToLeave();
-    inMenu_ = false;
+    bool leave = false;
+    {
+        const InMenu inMenu(inMenu_);
+        leave = co_await AskWhetherToLeave();
+    }
     if (leave) {
         co_await LeaveLevel();
     } else {

@@ -14,6 +14,7 @@
 #include "screens/ui_system.h"
 #include "services/audio/audio_system.h"
 #include "services/lifecycle/game_central.h"
+#include "ui/screens/ui_input_off.h"
 #include "ui/tween/tween_extensions.h"
 
 namespace {
@@ -76,7 +77,7 @@ void LevelReviveCanvas::TimeOut() {
 
 Task<> LevelReviveCanvas::Revive(bool revive) {
     co_await EndWith(Showing());
-    UISystem::Instance().DisableUIInput();
+    const UIInputOff inputOff;
     countdownSeq_.Kill();
     AudioSystem::Play(revive ? "ui-revive" : "ui-revive-fail");
 
@@ -89,8 +90,6 @@ Task<> LevelReviveCanvas::Revive(bool revive) {
         co_await TweenExtensions::GetAwaiter(Tweens::Fade(*RevivesLeftText, 0, kFadeSec));
     }
     co_await AsyncUtils::WaitForSeconds(kLingerSec);
-
-    UISystem::Instance().EnableUIInput();
     Close(revive);
 }
 

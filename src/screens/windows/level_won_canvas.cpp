@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include <fmt/core.h>
 
@@ -25,6 +26,7 @@
 #include "screens/windows/level_window_parts.h"
 #include "screens/windows/meta_button.h"
 #include "services/audio/audio_system.h"
+#include "ui/screens/ui_input_off.h"
 #include "ui/tween/tween_extensions.h"
 
 namespace {
@@ -85,7 +87,8 @@ void LevelWonCanvas::SetUpChestButton(bool inTutorial) {
 Task<> LevelWonCanvas::Celebrate(bool inTutorial) {
     co_await EndWith(Showing());
     UISystem& ui = UISystem::Instance();
-    if (inTutorial) ui.DisableUIInput();
+    std::optional<UIInputOff> inputOff;
+    if (inTutorial) inputOff.emplace();
 
     s_ = Sequence(*this);
     AppendStars();
@@ -99,7 +102,7 @@ Task<> LevelWonCanvas::Celebrate(bool inTutorial) {
     co_await TweenExtensions::GetAwaiter(s_);
 
     if (!inTutorial) co_return;
-    ui.EnableUIInput();
+    inputOff.reset();
     co_await GuidePlayer();
 }
 
