@@ -18,6 +18,9 @@ public:
     /// at its one place for a level that is shown whole, and over its scrolling for a taller one. Nothing
     /// without a level.
     static std::optional<Vec2> ClearHeights(float fieldOfView);
+    /// The lowest and the highest height of the camera's centre over the level in play, as x and y: one
+    /// height twice for a level that is shown whole. Nothing without a level.
+    static std::optional<Vec2> CameraHeights(float fieldOfView);
 
     void Start() override;
     /// Before the camera moves, since the hero's height bounds where it may go.
