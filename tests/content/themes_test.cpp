@@ -9,6 +9,12 @@
 #include "content/themes/theme_look.h"
 #include "content/themes/themes.h"
 #include "engine/render/camera.h"
+#include "engine/render/internal/letterbox.h"
+#include "engine/render/internal/memory_device.h"
+#include "engine/render/render_list.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite_batch.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
 #include "gameplay/themes/tiles_tester.h"
@@ -214,6 +220,39 @@ TEST_F(Themes, TheBackdropFollowsTheTheme) {
         RCBase::SetValue("theme", key);
         RunFrames(5);
         EXPECT_EQ(ShownBackdrops(), Names{key});
+    }
+}
+
+TEST_F(Themes, TheHillsGoOnToTheEdgesOfAWindowOfAnyWidth) {
+    Play("\n,,p,d,g");
+    // Eight times as wide as it is high.
+    const Letterbox frame = FitLetterbox({1024, 128}, Screen::kSize);
+    const auto drawWorld = [&frame] {
+        MemoryDevice device(frame);
+        SpriteBatch batch(device);
+        batch.Begin();
+        RenderList::DrawWorld(batch);
+        batch.End();
+        if (batch.BeginBars()) {
+            RenderList::DrawWorld(batch);
+            batch.End();
+        }
+        return device.ReadWindow();
+    };
+    const ImageData withHills = drawWorld();
+    for (const char* plane : {"Far", "Near"}) {
+        for (Renderer* renderer : Scene::Find("Backdrop")->Find(plane)->FindAllInChildren<Renderer>()) {
+            if (renderer->GetObject().name != "Ground") renderer->SetEnabled(false);
+        }
+    }
+    const ImageData withoutHills = drawWorld();
+
+    // At each edge of the window the hills stand above their ground, where the sky alone would show
+    // otherwise.
+    for (const int x : {0, 1023}) {
+        int hills = 0;
+        for (int y = 0; y < 128; ++y) hills += withHills.At(x, y) != withoutHills.At(x, y) ? 1 : 0;
+        EXPECT_GT(hills, 8) << x;
     }
 }
 

@@ -270,6 +270,21 @@ TEST_P(ShippedLevel, ShowsAMazeThatFitsWholeAndStillAndKeepsTheHeroAndWhatIsNear
         }
     }
 
+    // The islets that only the bars of a wide window show, beside the picture wherever the camera goes,
+    // stay clear of the HUD's boards all the time, in a taller level too.
+    const auto expectIsletsBesideClear = [&](std::size_t dash) {
+        std::size_t count = 0;
+        const std::vector<Rect> drawn = Decorations(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            if (drawn[i].max.x >= across.min.x - halfWidth && drawn[i].min.x <= across.max.x + halfWidth)
+                continue;
+            const Rect screen = OnScreen(drawn[i]);
+            EXPECT_TRUE(screen.min.y >= LevelFraming::kClearArea.min.y - 0.01f &&
+                        screen.max.y <= LevelFraming::kClearArea.max.y + 0.01f)
+                << "after " << dash << " dashes an islet beside the picture is at " << Describe(drawn[i]);
+        }
+    };
+
     const Vec2 still = camera.GetObject().Position();
     const Vec2 goal = TheGame().goalGO->Position();
     const Solution solution = LoadSolutions().at(number);
@@ -279,6 +294,7 @@ TEST_P(ShippedLevel, ShowsAMazeThatFitsWholeAndStillAndKeepsTheHeroAndWhatIsNear
             ASSERT_TRUE(replayer.RunTo(replayer.Frame() + 1)) << "play ended after " << dash << " dashes";
             if (fits) ASSERT_EQ(camera.GetObject().Position(), still) << "after " << dash << " dashes";
         }
+        expectIsletsBesideClear(dash);
         // The camera may still be gliding after the dash, but never lets the hero run under the HUD.
         const Rect hero = CellAround(Player().GetPos());
         EXPECT_TRUE(IsClear(hero)) << "the hero after " << dash << " dashes is at " << Describe(hero);

@@ -1,5 +1,12 @@
+#include <limits>
+
 #include "driver/actions.h"
 #include "engine/canvas/canvas_query.h"
+#include "engine/canvas/canvas_system.h"
+#include "engine/render/internal/letterbox.h"
+#include "engine/render/internal/memory_device.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite_batch.h"
 #include "foundation/state/infra_state.h"
 #include "services/privacy/privacy_system.h"
 #include "ui/screens/base_ui_system.h"
@@ -130,6 +137,33 @@ TEST_F(TutorialTest, OnlyTheTargetCanBeClickedAndItGoesBackAfterwards) {
     EXPECT_EQ(row.Get<RectTransform>().WorldPoint(Anchor::kTopLeft), Vec2(-180, -220));
     SecondsUntilDone(step);
     EXPECT_FALSE(root.Find("TUTORIAL_BLUR")->ActiveSelf() || root.Find("Hand")->ActiveSelf());
+}
+
+TEST_F(TutorialTest, TheDimmingGoesOnOverTheBarsOfAWideWindow) {
+    const Task<> step = ui.TutorialAction(root, row);
+    RunSeconds(1);
+    const Letterbox frame = FitLetterbox({256, 128}, Screen::kSize);
+    MemoryDevice wide(frame);
+    SpriteBatch batch(wide);
+    const auto draw = [&batch] {
+        CanvasSystem::Draw(batch, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+        batch.End();
+    };
+    CanvasSystem::Arrange();
+    batch.Begin();
+    draw();
+    ASSERT_TRUE(batch.BeginBars());
+    draw();
+
+    // Far from the lifted row, the picture is all dimming, and the bars beside it with it.
+    const ImageData window = wide.ReadWindow();
+    const Pixel dimmed = window.At(frame.picture.min.x + 1, 1);
+    EXPECT_NE(dimmed, (Pixel{0, 0, 0, 255}));
+    for (const int x : {0, 50, 200, 255}) {
+        for (const int y : {1, 64, 126}) EXPECT_EQ(window.At(x, y), dimmed) << x << "," << y;
+    }
+    Actions::Click("Row");
+    SecondsUntilDone(step);
 }
 
 TEST_F(TutorialTest, ANewStepTakesOverFromAnUnfinishedOrFadingOne) {

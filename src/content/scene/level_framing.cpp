@@ -109,6 +109,14 @@ std::optional<Vec2> LevelFraming::ClearHeights(float fieldOfView) {
                 *still + (kClearArea.max.y - Screen::kSize.y / 2) * cellsPerUnit};
 }
 
+std::optional<Vec2> LevelFraming::CameraHeights(float fieldOfView) {
+    const std::optional<Rect> floor = FloorInPlay();
+    if (!floor) return std::nullopt;
+    if (const std::optional<float> still = StillHeight(*floor, fieldOfView)) return Vec2{*still, *still};
+    const Span scrolling = Scrolling(*floor, fieldOfView);
+    return Vec2{scrolling.min, scrolling.max};
+}
+
 void LevelFraming::FrameLevel() {
     auto& camera = GetObject().Get<VirtualCamera>();
     camera.confines = VirtualCamera::kUnconfined;

@@ -22,6 +22,9 @@ public:
     /// that it may take: its one view for a level that is shown whole, from its lowest view to its highest
     /// for a taller one, and across as far as it pans. Nothing without a level.
     static std::optional<Rect> ShownArea(float fieldOfView);
+    /// The lowest and the highest height of the camera's centre over the level in play, as x and y: one
+    /// height twice for a level that is shown whole. Nothing without a level.
+    static std::optional<Vec2> CameraHeights(float fieldOfView);
 
     void Start() override;
     /// Before the camera moves, since the hero's height bounds where it may go.

@@ -1,5 +1,9 @@
 #include "content/themes/backdrops.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
 #include "config/bound/ab_game_object_set_active.h"
 #include "content/actors/parts.h"
 #include "content/scene/level_framing.h"
@@ -10,6 +14,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/quad_renderer.h"
 #include "engine/render/raster_ahead.h"
+#include "engine/render/sprite_batch.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/object_template.h"
 #include "engine/scene/scene.h"
@@ -91,14 +96,56 @@ GameObject& AddBranch(GameObject& parent, const ThemeLook& look) {
     return branch;
 }
 
-/// Three copies, the outer ones mirrored so that they join, above ground that reaches far down.
+/// The copies of the hills beyond the three round the middle, each mirrored against the one beside it so
+/// that they join. Only a wide window's bars reach them, and it draws only those that the view reaches.
+class FartherHills final : public Renderer {
+public:
+    /// Enough for a window 80 times as wide as it is high.
+    static constexpr int kFarthestCopy = 64;
+
+    FartherHills(const Sprite& sprite, float step, int order) : sprite_(sprite), step_(step) {
+        sortingOrder = order;
+    }
+
+    Rect WorldBounds() const override {
+        const Vec2 reach{(kFarthestCopy + 1) * step_, 0};
+        return Enclose({sprite_.Bounds().min - reach, sprite_.Bounds().max + reach},
+                       GetObject().LocalToWorld());
+    }
+
+    void Draw(SpriteBatch& batch, const Rect& view) const override {
+        const Affine pose = GetObject().LocalToWorld();
+        const Affine back = pose.Inverse();
+        const float one = back.Point(view.min).x, other = back.Point(view.max).x;
+        // A mirrored copy reaches as far from its middle as a plain one does.
+        const float half = std::max(-sprite_.Bounds().min.x, sprite_.Bounds().max.x);
+        const auto copyAt = [this](float x) { return static_cast<int>(std::floor(x / step_ + 0.5f)); };
+        const int first = std::max(copyAt(std::min(one, other) - half), -kFarthestCopy);
+        const int last = std::min(copyAt(std::max(one, other) + half), kFarthestCopy);
+        for (int i = first; i <= last; ++i) {
+            if (std::abs(i) <= 1) continue;
+            Affine copy = pose * Affine::From({static_cast<float>(i) * step_, 0}, 0, {1, 1});
+            if (i % 2 != 0) copy.xAxis = -copy.xAxis;
+            batch.Draw(sprite_, copy, Tinted({}));
+        }
+    }
+
+private:
+    Sprite sprite_;
+    float step_;
+};
+
+/// Copies side by side, each mirrored against the one beside it so that they join, above ground that reaches
+/// far down. The three round the middle cover the picture; the rest go on into the bars of a wide window.
 void AddHills(GameObject& parent, const Sprite& hills, std::uint32_t groundColor, int order) {
     constexpr float kOverlap = 0.05f;
+    constexpr float kStep = kHillsSize.x - kOverlap;
     for (int i = -1; i <= 1; ++i) {
         GameObject& copy = AddDrawing(parent, "Hills", hills.WithSize(kHillsSize), order);
-        copy.localPosition.x = static_cast<float>(i) * (kHillsSize.x - kOverlap);
+        copy.localPosition.x = static_cast<float>(i) * kStep;
         copy.Get<SpriteRenderer>().flipX = i != 0;
     }
+    parent.AddChild("FartherHills").Add<FartherHills>(hills.WithSize(kHillsSize), kStep, order);
     GameObject& ground = parent.AddChild("Ground");
     auto& quad = ground.Add<QuadRenderer>();
     quad.size = {3 * kHillsSize.x, kStage.y};

@@ -14,9 +14,6 @@
 
 namespace {
 
-/// Kept between a decoration and anything it must keep clear of, for its swaying and bobbing, in world units.
-constexpr float kAir = 0.25f;
-
 /// As `AddPrefab` takes it: upper ends excluded, except in a range of one row or column.
 struct CellRange {
     int xMin;
@@ -30,17 +27,6 @@ struct CellRange {
     Cell At(int index) const { return {xMin + index % Columns(), yMin + index / Columns()}; }
 };
 
-/// What its drawings cover; empty when it shows none.
-std::optional<Rect> DrawnBounds(const GameObject& object) {
-    std::optional<Rect> bounds;
-    for (const Renderer* renderer : object.FindAllInChildren<Renderer>()) {
-        if (!renderer->Enabled()) continue;
-        const Rect drawn = renderer->WorldBounds();
-        bounds = bounds ? Rect{glm::min(bounds->min, drawn.min), glm::max(bounds->max, drawn.max)} : drawn;
-    }
-    return bounds;
-}
-
 /// The bounds of the decorations that the level's own cells grew. Those that the camera can never show whole
 /// are left out, since only a part of them would ever be seen.
 std::vector<Rect> KeepLevelDecorations(const std::optional<Rect>& shown) {
@@ -49,7 +35,7 @@ std::vector<Rect> KeepLevelDecorations(const std::optional<Rect>& shown) {
     std::vector<Rect> taken;
     for (GameObject* child : Game::Instance().currLevelRootGO->Children()) {
         if (std::ranges::find(names, child->name) == std::end(names)) continue;
-        const std::optional<Rect> bounds = DrawnBounds(*child);
+        const std::optional<Rect> bounds = BackgroundPlacer::DrawnBounds(*child);
         if (!bounds) continue;
         if (!shown || (shown->Contains(bounds->min) && shown->Contains(bounds->max))) {
             taken.push_back(*bounds);
@@ -62,7 +48,7 @@ std::vector<Rect> KeepLevelDecorations(const std::optional<Rect>& shown) {
 }
 
 bool IsClear(const Rect& bounds, const std::optional<Vec2>& heights, const std::vector<Rect>& taken) {
-    const Rect aired{bounds.min - kAir, bounds.max + kAir};
+    const Rect aired{bounds.min - BackgroundPlacer::kAir, bounds.max + BackgroundPlacer::kAir};
     if (heights && (aired.min.y < heights->x || aired.max.y > heights->y)) return false;
     return std::ranges::none_of(taken, [&aired](const Rect& other) { return aired.Overlaps(other); });
 }
@@ -77,7 +63,7 @@ void AddClear(const CellRange& range, const std::optional<Vec2>& heights, std::v
     const int start = (first.y - range.yMin) * range.Columns() + (first.x - range.xMin);
     for (int step = 0; step < range.Count(); ++step) {
         decoration.SetPosition(walls.CellCenterWorld(range.At((start + step) % range.Count())));
-        const std::optional<Rect> bounds = DrawnBounds(decoration);
+        const std::optional<Rect> bounds = BackgroundPlacer::DrawnBounds(decoration);
         if (!bounds) return;
         if (IsClear(*bounds, heights, taken)) {
             taken.push_back(*bounds);
@@ -118,4 +104,14 @@ GameObject& BackgroundPlacer::AddPrefab(int xMin, int xMax, int yMin, int yMax) 
         .position = TilesManager::Instance().CurrWallsTilemap->CellCenterWorld(cell),
         .rotation = 0,
     });
+}
+
+std::optional<Rect> BackgroundPlacer::DrawnBounds(const GameObject& object) {
+    std::optional<Rect> bounds;
+    for (const Renderer* renderer : object.FindAllInChildren<Renderer>()) {
+        if (!renderer->Enabled()) continue;
+        const Rect drawn = renderer->WorldBounds();
+        bounds = bounds ? Rect{glm::min(bounds->min, drawn.min), glm::max(bounds->max, drawn.max)} : drawn;
+    }
+    return bounds;
 }

@@ -11,6 +11,10 @@
 /// level's own decorations that the camera can never show whole.
 class BackgroundPlacer : public Singleton<BackgroundPlacer> {
 public:
+    /// Kept between a decoration and anything it must keep clear of, for its swaying and bobbing, in world
+    /// units.
+    static constexpr float kAir = 0.25f;
+
     /// From the outermost floor cells.
     int CellPadding = 2;
     /// The lowest and the highest world height that the HUD leaves in view for the level in play, as x and y;
@@ -23,6 +27,8 @@ public:
     void Place() const;
     /// On a random cell of that range, upper ends excluded; it goes away with the level.
     static GameObject& AddPrefab(int xMin, int xMax, int yMin, int yMax);
+    /// What the object's drawings cover; nothing when it shows none.
+    static std::optional<Rect> DrawnBounds(const GameObject& object);
 
     void Start() override;
 };

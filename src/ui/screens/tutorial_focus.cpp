@@ -124,7 +124,11 @@ Task<> BaseUISystem::FadeHand(bool show) {
 
 Image& BaseUISystem::PlaceBlur(GameObject& parent, float opacity) {
     if (!tutorialBackgroundGO_) {
-        tutorialBackgroundGO_ = AddStretched(parent, "TUTORIAL_BLUR").Add<Image>(TutorialBlur).GetObject();
+        Image& image = AddStretched(parent, "TUTORIAL_BLUR").Add<Image>(TutorialBlur);
+        // Over a window that fills the screen the dimming goes on over the bars beside the picture, as a
+        // window's shade does.
+        image.fillsBars = true;
+        tutorialBackgroundGO_ = image.GetObject();
     }
     Tween(tutorialBackgroundTween_).Kill(Completion::Complete);
     GameObject& blur = *tutorialBackgroundGO_;
