@@ -58,7 +58,7 @@ void Sitting::Play() const {
         referee.WatchGame();
         if (!isDeveloper) CheckProgressWasKept(lastQuit, referee);
 
-        RandomPlayer player(seed, isDeveloper, tally);
+        RandomPlayer player(seed, isDeveloper, keys, tally);
         Simulation::RunFrames();
         PlayUntil(frames, player, referee, tally);
         tally.Add("totals", "launches");
