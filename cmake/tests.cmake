@@ -51,6 +51,8 @@ add_test(NAME RandomPlayer.Plays COMMAND quillomar-random --seeds 2 --frames 600
          WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}")
 add_test(NAME RandomPlayer.PlaysAsADeveloper COMMAND quillomar-random --developer --seed 3 --frames 6000
          WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}")
+add_test(NAME RandomPlayer.PressesQ COMMAND quillomar-random --keys Q --seeds 3 --frames 6000
+         WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}")
 
 # For tests/real_window.sh.
 find_package(X11 REQUIRED)

@@ -38,6 +38,7 @@ player() {
     build quillomar-random
     "$build_dir/quillomar-random" --jobs "${JOBS:-$(nproc)}" --seeds 40 --frames 25000
     "$build_dir/quillomar-random" --jobs "${JOBS:-$(nproc)}" --developer --seed 101 --seeds 16 --frames 12500
+    "$build_dir/quillomar-random" --jobs "${JOBS:-$(nproc)}" --keys Q --seed 201 --seeds 16 --frames 12500
 }
 
 case $kind in

@@ -79,6 +79,7 @@ std::optional<std::string> Career::Play() const {
                                 .settingsFile = folder / "settings.json",
                                 .resourcesDir = folder,
                                 .editor = isDeveloper},
+                    .keys = keys,
                     .tallyFile = TallyFile(),
                     .lastQuitFile = folder / "last_quit.json"};
     const Json brokenServices = DrawBrokenServices(dice);

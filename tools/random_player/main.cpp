@@ -1,8 +1,11 @@
+#include <algorithm>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <fmt/core.h>
 #include <CLI/CLI.hpp>
@@ -10,6 +13,7 @@
 #include "levels/solution.h"
 #include "random_player/career.h"
 #include "random_player/child_process.h"
+#include "random_player/random_player.h"
 #include "random_player/tally.h"
 
 namespace fs = std::filesystem;
@@ -25,7 +29,20 @@ struct Options {
     int frames = 20'000;
     int jobs = 1;
     bool isDeveloper = false;
+    std::string keys;
 };
+
+std::vector<Key> ParseDeveloperKeys(const std::string& letters) {
+    std::vector<Key> keys;
+    for (const char letter : letters) {
+        const std::optional<Key> key = ParseKey(std::string(1, letter));
+        if (!key ||
+            std::ranges::find(RandomPlayer::kDeveloperKeys, *key) == RandomPlayer::kDeveloperKeys.end())
+            throw std::runtime_error(fmt::format("{} is no developer key", letter));
+        keys.push_back(*key);
+    }
+    return keys;
+}
 
 fs::path NewFolder() {
     std::string pattern = fs::temp_directory_path() / "quillomar-random-XXXXXX";
@@ -38,7 +55,11 @@ int PlaySeeds(const Options& options) {
     const fs::path root = NewFolder();
     const auto careerAt = [&](int index) {
         const int seed = options.firstSeed + index;
-        return Career{seed, options.frames, options.isDeveloper, root / std::to_string(seed)};
+        return Career{.seed = seed,
+                      .frames = options.frames,
+                      .isDeveloper = options.isDeveloper,
+                      .keys = ParseDeveloperKeys(options.keys),
+                      .folder = root / std::to_string(seed)};
     };
     const int failures = RunSideBySide(options.seeds, options.jobs, [&](int index) {
         const Career career = careerAt(index);
@@ -67,9 +88,13 @@ int main(int argc, char** argv) {
     commandLine.add_option("--frames", options.frames, "Frames for each seed")->check(CLI::PositiveNumber);
     commandLine.add_option("--jobs", options.jobs, "Seeds played side by side")->check(CLI::PositiveNumber);
     commandLine.add_flag("--developer", options.isDeveloper, "Also use the developer's keys and panel");
+    commandLine
+        .add_option("--keys", options.keys, "Developer keys, such as QW, pressed by chance by a player")
+        ->excludes("--developer");
 
     try {
         commandLine.parse(argc, argv);
+        ParseDeveloperKeys(options.keys);
         if (!fs::exists(kSolutionsFile))
             throw std::runtime_error(fmt::format("cannot read {}", kSolutionsFile));
         // The locale's country decides on the privacy notice, and would make a seed play otherwise elsewhere.

@@ -23,8 +23,6 @@
 
 namespace {
 
-constexpr std::array kDeveloperKeys{Key::W, Key::L, Key::N, Key::P, Key::R, Key::F,
-                                    Key::D, Key::S, Key::X, Key::Q, Key::M};
 constexpr std::array kTypedTexts{"0",   "1",    "-1", "7",     "2147483647", "-99999999999", "0.001", "1e40",
                                  "nan", "true", "",   "candy", "{\"a\":",    "<b><color=",   "ü|;=,"};
 constexpr double kUnlockHoldSec = 1.2;
@@ -46,8 +44,11 @@ double Appeal(const Target& target, const Tally& tally) {
 
 }  // namespace
 
-RandomPlayer::RandomPlayer(std::uint64_t seed, bool isDeveloper, Tally& tally)
-    : dice_(seed), isDeveloper_(isDeveloper), tally_(tally) {
+RandomPlayer::RandomPlayer(std::uint64_t seed, bool isDeveloper, std::vector<Key> keys, Tally& tally)
+    : dice_(seed),
+      isDeveloper_(isDeveloper),
+      keys_(isDeveloper ? std::vector(kDeveloperKeys.begin(), kDeveloperKeys.end()) : std::move(keys)),
+      tally_(tally) {
     GameCentral::instance().OnLevelReady.Subscribe(*this, [this] { PlanLevel(); });
 }
 
@@ -55,6 +56,8 @@ void RandomPlayer::Act() {
     if (!PlayerController::instance().IsAlive()) plan_ = {};
     const bool inPanel = AdminCanvas::instance().IsMainPanelActive();
     if (isDeveloper_ && dice_.Percent(inPanel ? 30 : 8)) return ActAsDeveloper();
+    // Keys that win, lose or leave a level are the likeliest to strand a window that stands over it.
+    if (!isDeveloper_ && !keys_.empty() && dice_.Percent(IsLevelInPlay() ? 1 : 8)) return PressKeys();
     if (inPanel || !IsLevelInPlay()) return ActInWindows();
     plan_.empty() ? ActInLevel() : FollowSolution();
 }
@@ -126,9 +129,13 @@ void RandomPlayer::ActAsDeveloper() {
         Note("unlock the panel");
         return Actions::Press({Key::F12}, kUnlockHoldSec);
     }
+    PressKeys();
+}
+
+void RandomPlayer::PressKeys() {
     std::vector<Key> keys;
     for (int count = dice_.Percent(80) ? 1 : 2; count > 0; --count) {
-        keys.push_back(dice_.Pick(kDeveloperKeys));
+        keys.push_back(dice_.Pick(keys_));
         Note(fmt::format("key {}", KeyName(keys.back())));
         tally_.Add("developer keys", std::string(KeyName(keys.back())));
     }

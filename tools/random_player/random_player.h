@@ -1,10 +1,13 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/core/object.h"
+#include "engine/input/key.h"
 #include "levels/replay.h"
 #include "random_player/dice.h"
 #include "random_player/tally.h"
@@ -14,8 +17,14 @@
 /// hardly ever win, so in some levels it follows the recorded solution between its whims.
 class RandomPlayer : public Object {
 public:
-    /// Make it once the game has started. Buttons that are rare in the tally are preferred.
-    RandomPlayer(std::uint64_t seed, bool isDeveloper, Tally& tally);
+    /// The keys of the developer that act in the game, as a player on a keyboard may press them by chance.
+    static constexpr std::array kDeveloperKeys{Key::W, Key::L, Key::N, Key::P, Key::R, Key::F,
+                                               Key::D, Key::S, Key::X, Key::Q, Key::M};
+
+    /// Make it once the game has started. Buttons that are rare in the tally are preferred. A developer uses
+    /// the panel and every developer key; another player presses the `keys` now and then, mostly while a
+    /// window is open.
+    RandomPlayer(std::uint64_t seed, bool isDeveloper, std::vector<Key> keys, Tally& tally);
 
     /// Does one thing, which takes at least a frame.
     void Act();
@@ -27,6 +36,7 @@ private:
     void ActInWindows();
     void ActOddly();
     void ActAsDeveloper();
+    void PressKeys();
 
     /// Mostly one that a click gets through to; a random point when there is no button.
     Vec2 ChooseTarget();
@@ -41,6 +51,7 @@ private:
 
     Dice dice_;
     bool isDeveloper_;
+    std::vector<Key> keys_;
     Tally& tally_;
     Replayer replayer_;
     Solutions solutions_ = LoadSolutions();

@@ -17,7 +17,7 @@ public:
         Strict,
         /// A broken ad network or store may be reported, but not by an exception.
         BrokenServices,
-        /// The developer's keys may do anything but crash, hang or leak.
+        /// The developer's keys may do anything but crash, hang, leak or leave a screen that takes no click.
         Developer,
     };
 

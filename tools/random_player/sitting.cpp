@@ -10,6 +10,7 @@
 #include "engine/render/display.h"
 #include "platform/files.h"
 #include "random_player/random_player.h"
+#include "random_player/stuck_screen.h"
 #include "random_player/way_to_a_level.h"
 
 namespace {
@@ -29,14 +30,17 @@ void CheckProgressWasKept(const Json& lastQuit, Referee& referee) {
     if (then != now) referee.Fail("quit with " + then.dump() + " and came back to " + now.dump());
 }
 
-void PlayUntil(int lastFrame, RandomPlayer& player) {
+void PlayUntil(int lastFrame, RandomPlayer& player, Referee& referee, Tally& tally) {
+    StuckScreenWatch watch(tally);
     std::int64_t nextPicture = kFramesPerPicture;
     while (Time::FrameCount() < lastFrame && !Engine::IsQuitting()) {
         player.Act();
+        if (const auto stuck = watch.Look()) referee.Fail(*stuck);
         if (Time::FrameCount() < nextPicture) continue;
         Display::Capture();
         nextPicture += kFramesPerPicture;
     }
+    if (const auto stuck = watch.LookBeforeLeaving()) referee.Fail(*stuck);
 }
 
 }  // namespace
@@ -54,9 +58,9 @@ void Sitting::Play() const {
         referee.WatchGame();
         if (!isDeveloper) CheckProgressWasKept(lastQuit, referee);
 
-        RandomPlayer player(seed, isDeveloper, tally);
+        RandomPlayer player(seed, isDeveloper, keys, tally);
         Simulation::RunFrames();
-        PlayUntil(frames, player);
+        PlayUntil(frames, player, referee, tally);
         tally.Add("totals", "launches");
         tally.Add("totals", "frames", Time::FrameCount());
 

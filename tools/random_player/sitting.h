@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <vector>
 
+#include "engine/input/key.h"
 #include "platform/launch_options.h"
 #include "random_player/referee.h"
 
@@ -10,6 +12,8 @@
 struct Sitting {
     LaunchOptions options;
     Referee::Rules rules = Referee::Rules::Strict;
+    /// Developer keys that a player who is no developer presses by chance.
+    std::vector<Key> keys;
     std::uint64_t seed = 0;
     /// Seconds by which the wall clock has moved since the last quit.
     int awaySec = 0;
