@@ -86,6 +86,8 @@ void Game::SetEnemyFreezeMode(bool freezeActive) {
 }
 
 Task<> Game::PlayerDie(Vec2 /*pos*/) {
+    // A developer key that ends the round meanwhile leaves no revive or lost window to come.
+    co_await EndWith(GameManager::Instance().Round());
     AudioSystem::Play("level-player-die");
     GameStopPlayerDieOrGoalReached();
     co_await PlayOutEnding(kDeathDelaySec);  // enemies keep moving meanwhile
@@ -93,6 +95,8 @@ Task<> Game::PlayerDie(Vec2 /*pos*/) {
 }
 
 Task<> Game::GoalReached(Vec2 pos) {
+    // A developer key that ends the round meanwhile leaves no won window to come.
+    co_await EndWith(GameManager::Instance().Round());
     PlayerController& player = PlayerController::instance();
     GameCentral::instance().Level_Won();
     player.HidePlayer();

@@ -47,6 +47,11 @@ const std::vector<Row> kRows{
     {"PauseMenu", false, "WNPRXQ", kInLevel + "click MenuBtn \n until GameMenuCanvas \n wait 1"},
     {"ExitConfirmation", false, "WNPRXQ", Then({kInLevel, Piece::kAskToExit})},
     {"Revive", false, "WNPRXQ", Then({kInLevel, Piece::kDie})},
+    // In the moments between the end of a level and its window, and between two windows.
+    {"Dying", false, "WNPRXQ", kInLevel + "swipe left \n wait 0.6"},
+    {"Winning", false, "WNPRXQ", kInLevel + "swipe up \n wait 0.9"},
+    {"ExitConfirmationComing", false, "WNPRXQ",
+     kInLevel + "click MenuBtn \n until GameMenuCanvas \n wait 1 \n click ExitBtn \n wait 0.05"},
     {"Lost", false, "WNPRXQ", kAtLost},
     {"Won", false, "WNPRXQ", kAtWon},
     {"Wheel", false, "WNPRXQ", kAtWon + "click ChestBtn \n until SpinWheelCanvas \n wait 0.5"},

@@ -29,6 +29,8 @@ bool IsLevelEnding() {
 }
 
 Task<bool> AskWhetherToLeave() {
+    // Between the menu and the exit confirmation, a developer key may end the round.
+    co_await EndWith(GameManager::Instance().Round());
     const PhysicsFreeze freeze;
     if (!co_await UISystem::Instance().ShowGameMenu()) co_return false;
     co_return co_await UISystem::Instance().ShowConfirmExit(Game::Instance().LevelStarted);
