@@ -275,6 +275,56 @@ TEST(WindowDeviceTest, AnEdgeOnTheMiddleOfARowOfPixelsEndsOnTheSameRowInTheBarsA
     }
 }
 
+TEST(WindowDeviceTest, AResizedWindowIsDrawnWholeUntilItsBufferHasTakenItsNewSize) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+#if __has_feature(address_sanitizer)
+    const __lsan::ScopedDisabler mesaKeepsItsOwn;
+#endif
+    constexpr Cell kWindow{380, 320};
+    std::optional<WindowDevice> window;
+    try {
+        window.emplace("Pictures", false);
+    } catch (const std::runtime_error& error) {
+        GTEST_SKIP() << error.what();
+    }
+    SDL_SetWindowSize(window->Window(), kWindow.x, kWindow.y);
+    window->FitPicture();
+    if (window->Frame().window != kWindow || window->Frame().bars.empty() || !window->DrawsOnlyChanges())
+        GTEST_SKIP() << "This window cannot be made wide, or draws every picture whole";
+
+    const int white = window->CreateTexture({4, 4});
+    window->Upload(white, {0, 0}, Texture({255, 255, 255, 255}));
+    SDL_Renderer* renderer = SDL_GetRenderer(window->Window());
+    // Answers the pixels of the window that still show green, which was painted over its buffer behind the
+    // device's back, as a display server does that gives the buffer its new size only after the picture that
+    // followed the news of it.
+    const auto frameAfterLoss = [&] {
+        SDL_SetRenderTarget(renderer, nullptr);
+        SDL_RenderSetViewport(renderer, nullptr);
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_SetRenderDrawColor(renderer, 0, 255, 0, SDL_ALPHA_OPAQUE);
+        SDL_RenderClear(renderer);
+        window->BeginPicture();
+        window->DrawTriangles(white, Corners({white, {0, 0}, Screen::kSize}), kQuadIndices,
+                              {{0, 0}, window->PictureSize()});
+        window->BeginBars();
+        window->DrawTriangles(white, Corners({white, {-100, -100}, Vec2(kWindow) + 200.0f}), kQuadIndices,
+                              {{0, 0}, kWindow});
+        window->Present();
+        SDL_SetRenderTarget(renderer, nullptr);
+        ImageData shown(kWindow.x, kWindow.y);
+        SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shown.pixels.data(),
+                             shown.width * static_cast<int>(sizeof(Pixel)));
+        return std::ranges::count(shown.pixels, Pixel{0, 255, 0, 255});
+    };
+    for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(frameAfterLoss(), 0) << frame;
+
+    // At rest the bars are left as the buffer holds them.
+    SDL_Delay(600);
+    for (int frame = 0; frame < 3; ++frame) frameAfterLoss();
+    EXPECT_GT(frameAfterLoss(), 0);
+}
+
 namespace {
 
 /// Counts what the batch hands over.

@@ -60,6 +60,8 @@ void HandleWindowEvent(const SDL_WindowEvent& event) {
             return Engine::SetPaused(false);
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             return window->FitPicture();
+        case SDL_WINDOWEVENT_EXPOSED:
+            return window->DrawAllUntilSettled();
         default:
             break;
     }

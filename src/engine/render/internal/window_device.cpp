@@ -19,6 +19,11 @@ constexpr Cell kSmallestWindow = kAspect * 20;
 /// Leaves room for the title bar.
 constexpr float kShareOfDisplayHeight = 0.9f;
 constexpr int kLowestRefreshRateForVsync = 59;
+/// How long a window that was resized or uncovered is drawn whole. Software OpenGL asks the display server
+/// for the window's size as it first draws after showing a picture, and a busy server may answer with a size
+/// that the game has not yet heard of, or has long since.
+constexpr int kSettlingFrames = 4;
+constexpr Uint64 kSettlingMs = 500;
 
 [[noreturn]] void FailToOpen(std::string_view reason) {
     throw std::runtime_error(fmt::format(
@@ -135,10 +140,15 @@ WindowDevice::WindowDevice(const std::string& title, bool wholeFrames) {
                     KeepsShownPicture(renderer_.get());
     SDL_SetWindowMinimumSize(Window(), kSmallestWindow.x, kSmallestWindow.y);
     SDL_ShowWindow(Window());
-    FitPicture();
+    Fit();
 }
 
 void WindowDevice::FitPicture() {
+    Fit();
+    DrawAllUntilSettled();
+}
+
+void WindowDevice::Fit() {
     SDL_GetRendererOutputSize(renderer_.get(), &outputSize_.x, &outputSize_.y);
     frame_ = FitLetterbox(outputSize_, Screen::kSize);
     picture_ = ToSdl(frame_.picture);
@@ -153,6 +163,12 @@ void WindowDevice::FitPicture() {
 void WindowDevice::DrawAllAgain() {
     changes_.Forget();
     for (PictureChanges& bar : barChanges_) bar.Forget();
+}
+
+void WindowDevice::DrawAllUntilSettled() {
+    DrawAllAgain();
+    unsettledFrames_ = kSettlingFrames;
+    unsettledUntilMs_ = SDL_GetTicks64() + kSettlingMs;
 }
 
 SdlTexture WindowDevice::CreateTarget(Cell size) const {
@@ -184,6 +200,7 @@ int WindowDevice::Present() {
     if (keepsPicture_) DrawChanges();
     if (offscreen_) ComposeBars();
     SDL_RenderPresent(renderer_.get());
+    unsettledFrames_ = std::max(unsettledFrames_ - 1, 0);
     if (!WaitsForVsync()) return 0;
     // A renderer may be promised vertical sync by a driver that then does not wait; OpenGL says what it does.
     // Adaptive sync, -1, waits for one refresh unless the picture is late.
@@ -237,6 +254,7 @@ void WindowDevice::BeginPicture() {
     drawsBars_ = false;
     drawsBarsNow_ = false;
     if (keepsPicture_) {
+        if (unsettledFrames_ > 0 || SDL_GetTicks64() < unsettledUntilMs_) DrawAllAgain();
         changes_.Begin(PictureSize());
         drawsNow_ = false;
         isComposed_ = false;

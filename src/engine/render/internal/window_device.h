@@ -18,7 +18,7 @@ public:
     WindowDevice(const std::string& title, bool wholeFrames);
 
     SDL_Window* Window() const { return window_.get(); }
-    /// Follows the window's present size.
+    /// Follows the window's present size, after it changed.
     void FitPicture();
     /// From the window's coordinates to the screen's.
     Vec2 ToScreen(Vec2 windowPoint) const;
@@ -27,6 +27,10 @@ public:
     int Present();
     /// After the window or the renderer lost what it showed: the next picture is drawn whole.
     void DrawAllAgain();
+    /// After the window was resized or uncovered. Its buffer may yet be given its new size, and so lose what
+    /// it holds, a frame or more after SDL tells of the change; until the window has kept still for a while,
+    /// each picture is drawn whole.
+    void DrawAllUntilSettled();
     bool WaitsForVsync() const;
     /// Whether a picture draws anew only what changed since the one before.
     bool DrawsOnlyChanges() const { return keepsPicture_; }
@@ -51,6 +55,8 @@ private:
         ~Video();
     };
 
+    /// Lays the picture and the bars out in the window's present size.
+    void Fit();
     SdlTexture CreateTarget(Cell size) const;
     /// Where the picture goes in what it is drawn into: all of the texture behind the bars, or its place
     /// in the window.
@@ -90,6 +96,9 @@ private:
 
     /// Whether each picture starts from the last one, which the window's buffer still holds.
     bool keepsPicture_ = false;
+    /// Pictures still to be drawn whole, and until when in SDL's milliseconds, since the window last changed.
+    int unsettledFrames_ = 0;
+    Uint64 unsettledUntilMs_ = 0;
     PictureChanges changes_;
     /// This frame draws each triangle as it comes, since a texture changed under the ones before.
     bool drawsNow_ = false;
