@@ -40,6 +40,14 @@ std::string ReadToEnd(const FileDescriptor& file, const std::filesystem::path& p
     return bytes;
 }
 
+/// The first of "NAME.damaged", "NAME.damaged2", ... that nothing has taken.
+std::filesystem::path FreeNameAside(const std::filesystem::path& path) {
+    const std::string stem = path.string() + ".damaged";
+    std::filesystem::path aside = stem;
+    for (int number = 2; std::filesystem::exists(aside); ++number) aside = stem + std::to_string(number);
+    return aside;
+}
+
 }  // namespace
 
 namespace Files {
@@ -106,10 +114,19 @@ void RemoveUnfinishedWrites(const std::filesystem::path& folder) {
 }
 
 std::filesystem::path KeepAside(const std::filesystem::path& path) {
-    const std::string stem = path.string() + ".damaged";
-    std::filesystem::path aside = stem;
-    for (int number = 2; std::filesystem::exists(aside); ++number) aside = stem + std::to_string(number);
+    const std::filesystem::path aside = FreeNameAside(path);
     std::filesystem::rename(path, aside);
+    return aside;
+}
+
+std::filesystem::path CopyAside(const std::filesystem::path& path) {
+    const std::optional<std::string> bytes = Read(path);
+    if (!bytes) {
+        throw std::system_error(std::make_error_code(std::errc::no_such_file_or_directory),
+                                "Cannot copy " + path.string());
+    }
+    const std::filesystem::path aside = FreeNameAside(path);
+    WriteAtomically(aside, *bytes);
     return aside;
 }
 

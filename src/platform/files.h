@@ -27,5 +27,7 @@ void RemoveUnfinishedWrites(const std::filesystem::path& folder);
 
 /// Renames a damaged file to a free name beside it, and gives that name.
 std::filesystem::path KeepAside(const std::filesystem::path& path);
+/// Copies a damaged file to such a name, for one that stays in use, and gives that name.
+std::filesystem::path CopyAside(const std::filesystem::path& path);
 
 }  // namespace Files

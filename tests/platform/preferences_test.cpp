@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cstdint>
+#include <map>
 
 #include "disk_calls.h"
 #include "engine/core/log.h"
@@ -159,6 +160,72 @@ TEST_F(PreferencesTest, AWholeNumberKeptAsTextReadsAsThatNumberAndIsSavedAsOne) 
     Preferences::Flush();
     EXPECT_EQ(OnDisk(), sound);
     EXPECT_EQ(Json::parse(Files::Read(file.string() + ".bak").value()), sound);
+}
+
+TEST_F(PreferencesTest, AValueThatDoesNotReadAsWhatIsAskedTakesTheCopysOrIsDropped) {
+    std::vector<std::string> log;
+    Log::OnMessage().Subscribe(*this, [&log](Log::Level, const std::string& line) { log.push_back(line); });
+    // In the order in which the file keeps them.
+    const Json sound = {{"coins", 4956}, {"level", 7}, {"since", "1799113900432"}, {"time", 2.5}};
+    const auto ask = [](const std::string& key) -> Json {
+        if (key == "coins") return Preferences::GetInt(key, -1);
+        if (key == "time") return Preferences::GetFloat(key, -1);
+        return Preferences::GetLong(key, -1);
+    };
+    const std::map<std::string, Json> asked = {{"coins", 4956}, {"time", 2.5}, {"since", 1799113900432}};
+    const struct {
+        const char* key;
+        Json odd;
+    } cases[] = {{"coins", "4956abc"},  {"coins", " 4956 "}, {"coins", 3.5},    {"coins", 1e30},
+                 {"coins", 3000000000}, {"time", "2.5abc"},  {"time", " 2.5 "}, {"since", "17991139abc"},
+                 {"since", 3.5},        {"since", 1e30},     {"since", "3e5"}};
+    for (const auto& [key, odd] : cases) {
+        for (const bool withCopy : {true, false}) {
+            SCOPED_TRACE(fmt::format("{} = {}, {}", key, odd.dump(), withCopy ? "with a copy" : "alone"));
+            log.clear();
+            for (const char* ending : {"", ".bak", ".damaged"}) fs::remove(file.string() + ending);
+            Json damaged = sound;
+            damaged[key] = odd;
+            Files::WriteAtomically(file, damaged.dump());
+            if (withCopy) Files::WriteAtomically(file.string() + ".bak", sound.dump());
+            Preferences::Open(file);
+
+            EXPECT_EQ(ask(key), withCopy ? asked.at(key) : Json(-1));
+            EXPECT_EQ(ask(key), withCopy ? asked.at(key) : Json(-1)) << "settled at the first read";
+            EXPECT_EQ(Preferences::GetInt("level"), 7);
+            EXPECT_EQ(log.size(), 1) << testing::PrintToString(log);
+            EXPECT_EQ(Files::Read(file.string() + ".damaged"), damaged.dump());
+
+            Preferences::Flush();
+            Json saved = sound;
+            if (!withCopy) saved.erase(key);
+            EXPECT_EQ(OnDisk(), saved);
+            EXPECT_EQ(Json::parse(Files::Read(file.string() + ".bak").value()), saved);
+        }
+    }
+
+    // As the developer panel leaves it: a fresh start, whatever the copy holds.
+    Files::WriteAtomically(file, "{}");
+    Files::WriteAtomically(file.string() + ".bak", sound.dump());
+    Preferences::Open(file);
+    EXPECT_EQ(Preferences::GetInt("coins", -1), -1);
+    Preferences::SetInt("level", 1);
+    Preferences::Flush();
+    EXPECT_EQ(Json::parse(Files::Read(file.string() + ".bak").value()), Json({{"level", 1}}));
+}
+
+TEST_F(PreferencesTest, WhatCannotBeOfTheKindThatTheCopyHoldsIsMendedEvenWhereTheGameNeverAsks) {
+    const Json copy = {{"coins", 4956}, {"id", "a1"}, {"level", 7}, {"since", "17991139"}, {"time", 2.5}};
+    Files::WriteAtomically(file.string() + ".bak", copy.dump());
+    // Each odd value but the level's, which is only newer, as when the game stopped between the two writes.
+    Files::WriteAtomically(file,
+                           R"({"coins": 3.5, "id": 5, "level": "8", "since": "17991139abc", "time": "x"})");
+    Preferences::Open(file);
+    Preferences::Flush();
+    const Json mended = {{"coins", 4956}, {"id", "a1"}, {"level", "8"}, {"since", "17991139"}, {"time", 2.5}};
+    EXPECT_EQ(OnDisk(), mended);
+    EXPECT_EQ(Json::parse(Files::Read(file.string() + ".bak").value()), mended);
+    EXPECT_EQ(Preferences::GetInt("level"), 8);
 }
 
 TEST_F(PreferencesTest, SavesAndRestoresReachTheDiskWithTheirFolder) {

@@ -80,7 +80,12 @@ Subscription StatePropertyBase::Bind(const Object& owner, std::function<void()> 
 }
 
 bool SingleStatePropertyBase::ValueSet() const {
-    return valueSet_ || Preferences::HasKey(KeyPrefix(PropertyType().kind) + SettingName());
+    if (valueSet_) return true;
+    const std::string key = KeyPrefix(PropertyType().kind) + SettingName();
+    if (!Preferences::HasKey(key)) return false;
+    // A stored value that does not read is dropped at its first read, and so was never set.
+    ValueAsObject();
+    return Preferences::HasKey(key);
 }
 
 std::string SingleStatePropertyBase::ToString() const {

@@ -1,7 +1,6 @@
 #include "foundation/state/vantrel_prefs.h"
 
 #include "foundation/diagnostics/profiling_utils.h"
-#include "platform/number_text.h"
 #include "platform/preferences.h"
 
 namespace VantrelPrefs {
@@ -47,7 +46,7 @@ void SetString(const std::string& name, const std::optional<std::string>& value)
 }
 
 int64_t GetLong(const std::string& name, int64_t defaultValue) {
-    return NumberText::ParseLong(Preferences::GetString(LONG_PREFIX + name)).value_or(defaultValue);
+    return Preferences::GetLong(LONG_PREFIX + name, defaultValue);
 }
 
 void SetLong(const std::string& name, int64_t value) {

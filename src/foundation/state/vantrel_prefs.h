@@ -29,7 +29,7 @@ std::optional<std::string> GetString(const std::string& name,
                                      const std::optional<std::string>& defaultValue = std::nullopt);
 void SetString(const std::string& name, const std::optional<std::string>& value);
 
-/// Text that is no 64-bit number reads as the default.
+/// Kept as text, which holds all 64 bits.
 int64_t GetLong(const std::string& name, int64_t defaultValue = 0);
 void SetLong(const std::string& name, int64_t value);
 

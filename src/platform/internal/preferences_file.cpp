@@ -23,11 +23,15 @@ fs::path BackupOf(const fs::path& file) {
 
 std::optional<PreferenceValue> FromJson(const Json& value) {
     if (value.is_string()) return value.get<std::string>();
-    if (value.is_number_float()) {
+    if (value.is_number_integer()) {
+        if (const std::optional<int> whole = NumberText::ParseInt(value.dump())) return *whole;
+    }
+    // A whole number beyond 32 bits is kept too, as the float nearest to it, so that a getter can tell that
+    // it does not read and turn to the copy.
+    if (value.is_number()) {
         const float number = value.get<float>();
         if (std::isfinite(number)) return number;
     }
-    if (value.is_number_integer()) return NumberText::ParseInt(value.dump());
     return std::nullopt;
 }
 
@@ -44,7 +48,8 @@ PreferenceMap ValuesOf(const Json& document) {
         if (auto value = FromJson(entry)) {
             values[key] = std::move(*value);
         } else {
-            Log::Warning(fmt::format("Ignoring the preference \"{}\": not a 32-bit number or a text", key));
+            Log::Warning(fmt::format(
+                "Ignoring the preference \"{}\": beyond a float's range, or no number or text", key));
         }
     }
     return values;
@@ -134,6 +139,10 @@ PreferenceMap Load(const fs::path& file) {
     if (!fs::exists(file)) return {};
     std::optional<PreferenceMap> values = Read(file);
     return values ? std::move(*values) : Recover(file);
+}
+
+std::optional<PreferenceMap> ReadCopy(const fs::path& file) {
+    return Read(BackupOf(file));
 }
 
 void Save(const fs::path& file, const PreferenceMap& values) {

@@ -13,8 +13,8 @@ using PreferenceMap = std::map<std::string, PreferenceValue>;
 /// The preferences on disk: one flat JSON object, with a second copy beside it to recover from.
 namespace PreferencesFile {
 
-/// Nothing when the text is no JSON object of numbers and texts. A number that no preference can hold is
-/// no reason to throw away the others.
+/// Nothing when the text is no JSON object of numbers and texts. A whole number beyond 32 bits is held as a
+/// float. A number beyond a float's range is left out, and is no reason to throw away the others.
 std::optional<PreferenceMap> Parse(std::string_view text);
 /// The entries that a preference can hold, whatever else the JSON object holds beside them. Nothing when the
 /// text is no JSON object.
@@ -25,6 +25,9 @@ std::string Format(const PreferenceMap& values);
 /// Empty when the file is missing. A damaged file is renamed, and restored from its copy when that is sound,
 /// or else from the values that read in either.
 PreferenceMap Load(const std::filesystem::path& file);
+
+/// The values of the file's copy, when it is sound.
+std::optional<PreferenceMap> ReadCopy(const std::filesystem::path& file);
 
 /// Replaces the file and then its copy. Usable on any thread; throws when the disk refuses.
 void Save(const std::filesystem::path& file, const PreferenceMap& values);
