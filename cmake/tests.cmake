@@ -28,6 +28,9 @@ endforeach()
 # The engine's tests reach behind its windows.
 target_link_libraries(engine_tests PRIVATE back_ends)
 
+# The tools' tests run the level tool.
+add_dependencies(tools_tests quillomar-levels)
+
 # The scenario runner, for the two programs that launch the driver.
 add_library(scenario_runner OBJECT ${scenario_runner_source})
 target_link_libraries(scenario_runner PRIVATE test_support)

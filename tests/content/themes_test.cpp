@@ -77,6 +77,10 @@ Names MarkersOf(const Tile& tile) {
     return markers;
 }
 
+bool IsWithin(const GameObject& object, const GameObject& ancestor) {
+    return &object == &ancestor || (object.Parent() && IsWithin(*object.Parent(), ancestor));
+}
+
 Json WithTheme(const std::string& key) {
     return {{"theme", key}, {"theme2", key}};
 }
@@ -200,6 +204,20 @@ protected:
         return shown;
     }
 
+    /// The picture and the bars beside it.
+    static ImageData DrawWorld(const Letterbox& frame) {
+        MemoryDevice device(frame);
+        SpriteBatch batch(device);
+        batch.Begin();
+        RenderList::DrawWorld(batch);
+        batch.End();
+        if (batch.BeginBars()) {
+            RenderList::DrawWorld(batch);
+            batch.End();
+        }
+        return device.ReadWindow();
+    }
+
     /// How many pieces of the walls map show the picture whose name ends so.
     static int CountPieces(std::string_view picture) {
         const Tilemap& walls = *TilesManager::Instance().CurrWallsTilemap;
@@ -227,25 +245,13 @@ TEST_F(Themes, TheHillsGoOnToTheEdgesOfAWindowOfAnyWidth) {
     Play("\n,,p,d,g");
     // Eight times as wide as it is high.
     const Letterbox frame = FitLetterbox({1024, 128}, Screen::kSize);
-    const auto drawWorld = [&frame] {
-        MemoryDevice device(frame);
-        SpriteBatch batch(device);
-        batch.Begin();
-        RenderList::DrawWorld(batch);
-        batch.End();
-        if (batch.BeginBars()) {
-            RenderList::DrawWorld(batch);
-            batch.End();
-        }
-        return device.ReadWindow();
-    };
-    const ImageData withHills = drawWorld();
+    const ImageData withHills = DrawWorld(frame);
     for (const char* plane : {"Far", "Near"}) {
         for (Renderer* renderer : Scene::Find("Backdrop")->Find(plane)->FindAllInChildren<Renderer>()) {
             if (renderer->GetObject().name != "Ground") renderer->SetEnabled(false);
         }
     }
-    const ImageData withoutHills = drawWorld();
+    const ImageData withoutHills = DrawWorld(frame);
 
     // At each edge of the window the hills stand above their ground, where the sky alone would show
     // otherwise.
@@ -253,6 +259,44 @@ TEST_F(Themes, TheHillsGoOnToTheEdgesOfAWindowOfAnyWidth) {
         int hills = 0;
         for (int y = 0; y < 128; ++y) hills += withHills.At(x, y) != withoutHills.At(x, y) ? 1 : 0;
         EXPECT_GT(hills, 8) << x;
+    }
+}
+
+TEST_F(Themes, TheSunOrMoonStandsOnceInThePictureWhileTheHillsGoOnBesideIt) {
+    // What each one shows over black, where nothing lies over it: the moon's face, the suns, the abstract
+    // theme's glow and the yellow of the rainbow.
+    const struct {
+        const char* theme;
+        Pixel colour;
+    } kCases[] = {{"monster", {175, 211, 221}},
+                  {"morra1", {204, 193, 171}},
+                  {"morra3", {255, 240, 184}},
+                  {"abstract", {77, 48, 31}},
+                  {"cloud", {191, 175, 126}}};
+    Play("\n,,p,d,g");
+    // Twelve copies of the hills wide.
+    const Letterbox frame = FitLetterbox({2400, 300}, Screen::kSize);
+    for (const auto& [theme, colour] : kCases) {
+        RCBase::SetValue("theme", theme);
+        RunFrames(5);
+        const GameObject* far = Scene::Find("Backdrop")->Find("Far");
+        for (Renderer* renderer : Scene::FindAll<Renderer>()) {
+            if (!IsWithin(renderer->GetObject(), *far)) renderer->SetEnabled(false);
+        }
+        const ImageData window = DrawWorld(frame);
+        const auto isColour = [&colour](const Pixel& pixel) {
+            return std::abs(pixel.r - colour.r) <= 8 && std::abs(pixel.g - colour.g) <= 8 &&
+                   std::abs(pixel.b - colour.b) <= 8;
+        };
+        int inPicture = 0, inBars = 0;
+        for (int x = 0; x < window.width; ++x) {
+            const bool isInPicture = x >= frame.picture.min.x && x < frame.picture.max.x;
+            for (int y = 0; y < window.height; ++y) {
+                if (isColour(window.At(x, y))) ++(isInPicture ? inPicture : inBars);
+            }
+        }
+        EXPECT_GT(inPicture, 20) << theme;
+        EXPECT_EQ(inBars, 0) << theme;
     }
 }
 

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
+#include "gameplay/themes/game_visuals.h"
 #include "levels/level_check.h"
 #include "levels/level_picture.h"
 #include "levels/recorder.h"
@@ -130,7 +131,8 @@ int main(int argc, char** argv) {
     commandLine.require_subcommand(1);
     commandLine.add_option("--sheet", options.sheet, "The levels CSV")->capture_default_str();
     commandLine.add_option("--solutions", options.solutions, "The recorded solutions")->capture_default_str();
-    commandLine.add_option("--theme", options.theme, "The theme to play and draw in");
+    commandLine.add_option("--theme", options.theme, "The theme to play and draw in")
+        ->check(CLI::IsMember(GameVisuals::ThemeNames()));
     commandLine.add_flag("--verbose", options.verbose, "Show the game's log");
     add("check", "Search the dash rules for traps and for pickups out of reach", Check);
     CLI::App* record = add("record", "Find a solution in the real game and save it", Record);

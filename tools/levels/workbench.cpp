@@ -17,7 +17,8 @@ std::string BareConfig(const std::string& theme) {
     Json config = Json::parse(Resources::LoadText("config.android").value_or("{}"));
     config.update(
         {{"ui_enabled", false}, {"tutorial", false}, {"ads_enabled", false}, {"privacy_system", false}});
-    if (!theme.empty()) config.update({{"theme", theme}, {"background", theme}});
+    // The edition takes its theme from "theme2" as it starts.
+    if (!theme.empty()) config.update({{"theme", theme}, {"theme2", theme}, {"background", theme}});
     return config.dump();
 }
 

@@ -154,6 +154,17 @@ void AddHills(GameObject& parent, const Sprite& hills, std::uint32_t groundColor
     ground.localPosition.y = kOverlap - (kHillsSize.y + quad.size.y) / 2;
 }
 
+/// The far hills' sun, moon or rainbow, above their middle copy. It stands once, while the copies go on into
+/// the bars of a wide window.
+void AddFarOnce(GameObject& parent, const ThemeLook& look) {
+    if (!look.farOnceAt) return;
+    const Vec2 svgUnit = kHillsSize / look.Sprite("scenery/far").SvgSize();
+    const Sprite sprite = look.Sprite("scenery/far_once");
+    GameObject& drawing =
+        AddDrawing(parent, "FarOnce", sprite.WithSize(sprite.SvgSize() * svgUnit), Sorting::kFarOnce);
+    drawing.localPosition = Vec2{look.farOnceAt->x, -look.farOnceAt->y} * svgUnit;
+}
+
 void AddDrifters(GameObject& parent, const ThemeLook& look) {
     struct Drifter {
         Vec2 position;
@@ -201,7 +212,9 @@ void BuildBackdrop(GameObject& stage) {
     GameObject& air = AddPlane(stage, "Air", -1, 0.06f);
     GameObject& near = AddPlane(stage, "Near", -10, 0.08f);
     for (const ThemeLook& look : ThemeLooks()) {
-        AddHills(AddBranch(far, look), look.Sprite("scenery/far"), look.colors.far, Sorting::kFarScenery);
+        GameObject& farBranch = AddBranch(far, look);
+        AddFarOnce(farBranch, look);
+        AddHills(farBranch, look.Sprite("scenery/far"), look.colors.far, Sorting::kFarScenery);
         AddHills(AddBranch(near, look), look.Sprite("scenery/near"), look.colors.near, Sorting::kNearScenery);
         GameObject& weather = AddBranch(air, look);
         AddDrifters(weather, look);

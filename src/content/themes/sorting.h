@@ -5,6 +5,8 @@ namespace Sorting {
 
 constexpr int kSky = -100;
 constexpr int kDrifter = -90;
+/// What stands once behind the far hills, such as a moon.
+constexpr int kFarOnce = -85;
 constexpr int kFarScenery = -80;
 constexpr int kNearScenery = -70;
 constexpr int kIslet = -60;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,9 @@ struct ThemeLook {
     ThemeColors colors;
     /// Searched in this order.
     std::vector<ArtFolder> folders;
+    /// The middle of `scenery/far_once`, the far hills' drawing that stands once, such as a moon, in SVG
+    /// units from the middle of `scenery/far` with y down; none for hills that have no such drawing.
+    std::optional<Vec2> farOnceAt = std::nullopt;
 
     /// The first drawing with a name such as "hero/idle", in this theme's colours. Throws when there is none.
     ::Sprite Sprite(std::string_view spriteName) const;

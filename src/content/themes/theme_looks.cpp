@@ -182,13 +182,13 @@ std::vector<ThemeLook> MakeLooks() {
     return {
         {"nature", kNature, {shared}},
         {"candy", kCandy, {candy, shared}},
-        {"morra1", kAutumn, {{"autumn", kAutumn}, beads, shared}},
+        {"morra1", kAutumn, {{"autumn", kAutumn}, beads, shared}, Vec2{-250, -110}},
         {"morra2", kGlacier, {{"glacier", kGlacier}, beads, cloud, shared}},
-        {"morra3", kDesert, {{"desert", kDesert}, beads, monster, shared}},
+        {"morra3", kDesert, {{"desert", kDesert}, beads, monster, shared}, Vec2{-300, -160}},
         {"morra4", kReef, {{"reef", kReef}, beads, shared}},
-        {"cloud", kCloud, {cloud, shared}},
-        {"abstract", kAbstract, {{"abstract", kAbstract}, shared}},
-        {"monster", kMonster, {monster, shared}},
+        {"cloud", kCloud, {cloud, shared}, Vec2{120, -80}},
+        {"abstract", kAbstract, {{"abstract", kAbstract}, shared}, Vec2{200, -90}},
+        {"monster", kMonster, {monster, shared}, Vec2{-330, -150}},
     };
 }
 

@@ -28,6 +28,12 @@ bool ThirdFingerCameDown() {
 
 }  // namespace
 
+std::vector<std::string> GameVisuals::ThemeNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, theme] : kThemeKeys) names.emplace_back(name);
+    return names;
+}
+
 const ThemeSO& GameVisuals::Theme() const {
     const TilesTester& library = TilesTester::Instance();
     const std::string& key = V::Conf().theme;

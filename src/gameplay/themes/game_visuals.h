@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "foundation/bootstrap/singleton.h"
 
 struct ThemeSO;
@@ -12,6 +15,8 @@ public:
     /// The sky gradient's shift for each world unit climbed.
     float PlayerYGradRatio = 0.1f;
 
+    /// What the configuration key `theme` may name, besides "rotating", which goes through them in turn.
+    static std::vector<std::string> ThemeNames();
     /// The theme that the configuration key `theme` names; throws when there is no such theme.
     const ThemeSO& Theme() const;
     /// Takes the player's height as the one that the sky is measured from.
