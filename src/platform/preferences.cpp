@@ -121,10 +121,11 @@ struct Kind {
 
 Kind KindOf(const PreferenceValue& saved) {
     if (std::holds_alternative<int>(saved))
-        return {"a whole number", [](const auto& v) { return !!AsInt(v); }};
-    if (std::holds_alternative<float>(saved)) return {"a number", [](const auto& v) { return !!AsFloat(v); }};
+        return {"a whole number", [](const auto& v) { return AsInt(v).has_value(); }};
+    if (std::holds_alternative<float>(saved))
+        return {"a number", [](const auto& v) { return AsFloat(v).has_value(); }};
     if (NumberText::ParseLong(std::get<std::string>(saved)))
-        return {"a whole number", [](const auto& v) { return !!AsLong(v); }};
+        return {"a whole number", [](const auto& v) { return AsLong(v).has_value(); }};
     return {"a text", [](const auto& v) { return std::holds_alternative<std::string>(v); }};
 }
 
