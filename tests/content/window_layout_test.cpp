@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
+#include <limits>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -14,6 +16,11 @@
 #include "engine/canvas/label.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/render/display.h"
+#include "engine/render/internal/letterbox.h"
+#include "engine/render/internal/memory_device.h"
+#include "engine/render/render_list.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite_batch.h"
 #include "platform/files.h"
 #include "scenarios/pieces.h"
 #include "screens/meta/game_regen_system.h"
@@ -164,6 +171,96 @@ TEST_F(WindowLayout, ThePrizeOverAWindowThatStaysOpenBeneathItLooksAsItDoesAlone
         ui.CloseAndWait(ui.ClaimRewardCanvas).Forget();
         RunSeconds(1);
         EXPECT_TRUE(CanvasQuery::Find(window->GetObject().name)) << window->GetObject().name;
+        ui.CloseAndWait(window).Forget();
+        RunSeconds(1);
+    }
+}
+
+/// The whole window of that size, the bars with the picture, as the display draws it.
+ImageData DrawnInWindow(Cell size) {
+    MemoryDevice device(FitLetterbox(size, Screen::kSize));
+    SpriteBatch batch(device);
+    const auto paint = [&batch] {
+        RenderList::DrawWorld(batch);
+        CanvasSystem::Draw(batch, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+        batch.End();
+    };
+    CanvasSystem::Arrange();
+    batch.Begin();
+    paint();
+    if (batch.BeginBars()) paint();
+    return device.ReadWindow();
+}
+
+/// The lines of pixels on either side of an edge of the picture.
+struct Edge {
+    const char* name;
+    Cell inside, outside, along;
+    int length;
+};
+
+/// The two edges of the picture that the bars meet.
+std::vector<Edge> EdgesAtBars(const Letterbox& frame) {
+    const PixelRect& picture = frame.picture;
+    const Cell size = picture.max - picture.min;
+    const Cell last = picture.max - 1;
+    if (picture.min.x > 0) {
+        return {{"left", picture.min, picture.min - Cell{1, 0}, {0, 1}, size.y},
+                {"right", {last.x, 0}, {picture.max.x, 0}, {0, 1}, size.y}};
+    }
+    return {{"top", picture.min, picture.min - Cell{0, 1}, {1, 0}, size.x},
+            {"bottom", {0, last.y}, {0, picture.max.y}, {1, 0}, size.x}};
+}
+
+/// How much one picture differs from another along a line of pixels, in levels summed over the channels.
+int DifferenceAlong(const ImageData& one, const ImageData& other, Cell from, Cell step, int length) {
+    int sum = 0;
+    for (Cell at = from; length-- > 0; at += step) {
+        const Pixel a = one.At(at.x, at.y), b = other.At(at.x, at.y);
+        sum += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+    }
+    return sum;
+}
+
+TEST_F(WindowLayout, RaysThatReachPastThePicturesEdgeGoOnIntoTheBars) {
+    UISystem& ui = UISystem::Instance();
+    const std::vector<std::pair<Ref<Canvas>, std::function<Task<bool>()>>> windows{
+        {ui.LevelWonCanvas, [&ui] { return ui.ShowLevelWon(false); }},
+        {ui.LevelUpCanvas, [&ui] { return ui.ShowLevelUp(); }},
+        {ui.SpinWheelCanvas, [&ui] { return ui.ShowWheelSpin(); }},
+    };
+    // Half the size of a window of 2560 x 1080, and of one of 720 x 1440.
+    const std::vector<Cell> sizes{{1280, 540}, {360, 720}};
+    for (const auto& [window, show] : windows) {
+        SCOPED_TRACE(window->GetObject().name);
+        Show(show());
+        std::vector<Image*> rays;
+        for (Image* image : window->GetObject().FindAllInChildren<Image>()) {
+            if (image->GetObject().name != "Rays") continue;
+            // Then one ray points straight up and one to each side.
+            image->GetObject().SetRotation(0);
+            rays.push_back(image);
+        }
+        ASSERT_FALSE(rays.empty());
+
+        int crossed = 0;
+        for (const Cell& size : sizes) {
+            const ImageData shown = DrawnInWindow(size);
+            for (Image* image : rays) image->SetEnabled(false);
+            const ImageData bare = DrawnInWindow(size);
+            for (Image* image : rays) image->SetEnabled(true);
+            for (const Edge& edge : EdgesAtBars(FitLetterbox(size, Screen::kSize))) {
+                const int inside = DifferenceAlong(shown, bare, edge.inside, edge.along, edge.length);
+                const int outside = DifferenceAlong(shown, bare, edge.outside, edge.along, edge.length);
+                // Rays that fade out short of the edge.
+                if (inside < 200) continue;
+                ++crossed;
+                // Cut off at the edge, they would change nothing beyond it.
+                EXPECT_GT(outside, inside / 2)
+                    << "at the " << edge.name << " edge of " << size.x << " x " << size.y;
+            }
+        }
+        EXPECT_GT(crossed, 0) << "the rays reach no edge of the picture";
         ui.CloseAndWait(window).Forget();
         RunSeconds(1);
     }

@@ -65,7 +65,8 @@ DialogParts AddHeroDialog(GameObject& parent, std::string name, Layer layer, std
 
     const Vec2 feet{0, size.y / 2 + 30};
     const Vec2 middle = feet + Vec2{0, 90};
-    if (mood == Mood::Cheering) AddRays(stage, middle, 760, kStageGlow);
+    // They reach past the sides of the picture, and in a tall window past its top.
+    if (mood == Mood::Cheering) AddRays(stage, middle, 760, kStageGlow).reachesIntoBars = true;
     dialog.panel.SetParent(&stage, Keep::LocalPose);
     if (mood == Mood::Cheering) {
         AddSparkles(stage, middle + Vec2{0, 40}, 380);

@@ -89,7 +89,10 @@ void AddWheel(UISystem& ui) {
     wheel.PunchDuration = 0.8f;
     wheel.PunchVibrato = 6;
 
-    Kit::AddRays(panel, kHub, 1100, Kit::kStageGlow).GetObject().SetSiblingIndex(0);
+    Image& rays = Kit::AddRays(panel, kHub, 1100, Kit::kStageGlow);
+    rays.GetObject().SetSiblingIndex(0);
+    // They reach past the sides of the picture.
+    rays.reachesIntoBars = true;
     AddImage(panel, "Stand", {.position = kHub + Vec2{0, -365}, .size = {400, 200}},
              Kit::Icon("wheel_stand"));
     GameObject& disc = Kit::AddIcon(panel, "Disc", kHub, kWheelSize, Kit::Icon("wheel_disc")).GetObject();

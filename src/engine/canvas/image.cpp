@@ -110,7 +110,10 @@ void DrawShape(const Image& image, SpriteBatch& batch, const DrawContext& contex
 }  // namespace
 
 void Image::DrawBars(SpriteBatch& batch, const DrawContext& context) {
-    if (!fillsBars) return;
+    if (!fillsBars) {
+        if (reachesIntoBars) Draw(batch, context);
+        return;
+    }
     DrawContext widened = context;
     widened.rect = batch.Widened(context.rect, context.toScreen);
     const Rect& rect = context.rect;

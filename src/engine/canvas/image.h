@@ -40,6 +40,9 @@ public:
     /// backdrop or a window's shade does. A plain shade keeps its height there, and beyond its ends goes on
     /// in their colours.
     bool fillsBars = false;
+    /// Is drawn in the bars too, as it is, where it reaches past the picture's edge: for what crosses the
+    /// edge without filling the bars, so that it is not cut off there.
+    bool reachesIntoBars = false;
 
     Image() = default;
     explicit Image(Sprite picture, Color tint = {}) : sprite(std::move(picture)), color(tint) {}
