@@ -13,6 +13,7 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/render/camera.h"
 #include "engine/render/camera_rig.h"
+#include "engine/render/internal/letterbox.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
@@ -122,6 +123,27 @@ std::vector<Rect> Decorations(std::size_t& islets) {
     islet.insert(islet.end(), others.begin(), others.end());
     return islet;
 }
+
+/// A window, in pixels.
+struct WindowSize {
+    int width;
+    int height;
+
+    /// How far across it shows the world, in screen units from the picture's left edge, as x and y: beyond
+    /// the picture, its bars show the backdrop.
+    Vec2 Across() const {
+        const Letterbox frame = FitLetterbox({width, height}, Screen::kSize);
+        if (frame.bars.empty() || frame.picture.min.x == 0) return {0, Screen::kSize.x};
+        const float unitsPerPixel =
+            Screen::kSize.x / static_cast<float>(frame.picture.max.x - frame.picture.min.x);
+        return {-static_cast<float>(frame.picture.min.x) * unitsPerPixel,
+                static_cast<float>(width - frame.picture.min.x) * unitsPerPixel};
+    }
+};
+
+/// Windows of the shapes that players use, the last one taller than the picture: its bars lie above and below
+/// it, and the HUD's boards go on over all of them.
+constexpr WindowSize kWindows[] = {{1280, 720}, {1920, 1080}, {2560, 1080}, {1024, 768}, {720, 1440}};
 
 using FramingTest = LevelTest;
 
@@ -285,6 +307,30 @@ TEST_P(ShippedLevel, ShowsAMazeThatFitsWholeAndStillAndKeepsTheHeroAndWhatIsNear
         }
     };
 
+    // At every frame, in a window of each shape, an islet that stands mostly in the bars beside the picture
+    // keeps clear of the HUD's boards, which go on across the bars: there is no level beside it to scroll
+    // under them with. The first fault in each window is told.
+    bool faulted[std::size(kWindows)] = {};
+    const auto expectEachFrame = [&](std::size_t dash) {
+        std::size_t count = 0;
+        const std::vector<Rect> drawn = Decorations(count);
+        for (std::size_t w = 0; w < std::size(kWindows); ++w) {
+            const Vec2 shown = kWindows[w].Across();
+            for (std::size_t i = 0; i < count && !faulted[w]; ++i) {
+                const Rect screen = OnScreen(drawn[i]);
+                const float middle = screen.Centre().x;
+                const bool inBars =
+                    (middle < 0 && shown.x < 0 && screen.max.x > shown.x) ||
+                    (middle > Screen::kSize.x && shown.y > Screen::kSize.x && screen.min.x < shown.y);
+                faulted[w] = inBars && (screen.min.y < LevelFraming::kClearArea.min.y - 0.01f ||
+                                        screen.max.y > LevelFraming::kClearArea.max.y + 0.01f);
+                EXPECT_FALSE(faulted[w])
+                    << "in a window of " << kWindows[w].width << " x " << kWindows[w].height << ", after "
+                    << dash << " dashes an islet in the bars is at " << Describe(drawn[i]);
+            }
+        }
+    };
+
     const Vec2 still = camera.GetObject().Position();
     const Vec2 goal = TheGame().goalGO->Position();
     const Solution solution = LoadSolutions().at(number);
@@ -293,6 +339,7 @@ TEST_P(ShippedLevel, ShowsAMazeThatFitsWholeAndStillAndKeepsTheHeroAndWhatIsNear
         while (replayer.Frame() < solution[dash].frame) {
             ASSERT_TRUE(replayer.RunTo(replayer.Frame() + 1)) << "play ended after " << dash << " dashes";
             if (fits) ASSERT_EQ(camera.GetObject().Position(), still) << "after " << dash << " dashes";
+            expectEachFrame(dash);
         }
         expectIsletsBesideClear(dash);
         // The camera may still be gliding after the dash, but never lets the hero run under the HUD.
@@ -322,6 +369,10 @@ TEST_P(ShippedLevel, ShowsAMazeThatFitsWholeAndStillAndKeepsTheHeroAndWhatIsNear
                 << "the goal after " << dash << " dashes rests at " << Describe(CellAround(goal), rest);
         }
         Replayer::Press(solution[dash].dir);
+    }
+    // On to the goal, while the camera glides there.
+    for (int frame = 0; frame < 90 && replayer.RunTo(replayer.Frame() + 1); ++frame) {
+        expectEachFrame(solution.size());
     }
 }
 
