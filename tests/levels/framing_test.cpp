@@ -13,6 +13,7 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/render/camera.h"
 #include "engine/render/camera_rig.h"
+#include "engine/render/internal/letterbox.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
@@ -123,6 +124,27 @@ std::vector<Rect> Decorations(std::size_t& islets) {
     return islet;
 }
 
+/// A window, in pixels.
+struct WindowSize {
+    int width;
+    int height;
+
+    /// How far across it shows the world, in screen units from the picture's left edge, as x and y: beyond
+    /// the picture, its bars show the backdrop.
+    Vec2 Across() const {
+        const Letterbox frame = FitLetterbox({width, height}, Screen::kSize);
+        if (frame.bars.empty() || frame.picture.min.x == 0) return {0, Screen::kSize.x};
+        const float unitsPerPixel =
+            Screen::kSize.x / static_cast<float>(frame.picture.max.x - frame.picture.min.x);
+        return {-static_cast<float>(frame.picture.min.x) * unitsPerPixel,
+                static_cast<float>(width - frame.picture.min.x) * unitsPerPixel};
+    }
+};
+
+/// Windows of the shapes that players use, the last one taller than the picture: its bars lie above and below
+/// it, and the HUD's boards go on over all of them.
+constexpr WindowSize kWindows[] = {{1280, 720}, {1920, 1080}, {2560, 1080}, {1024, 768}, {720, 1440}};
+
 using FramingTest = LevelTest;
 
 TEST_F(FramingTest, NothingOfTheHudOrTheBannerCoversTheClearArea) {
@@ -168,7 +190,7 @@ TEST_P(Column, OfSixteenRowsIsShownWholeAndStillAndATallerOneScrolls) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, Column, testing::Values(16, 17));
 
-/// A level with one decoration, and whether the camera can ever show it whole.
+/// A level with one decoration, and whether the camera can ever show it whole between the HUD's boards.
 struct LoneDecoration {
     const char* where;
     std::string csv;
@@ -186,7 +208,7 @@ std::string ColumnUnderADecoration(int rows) {
 
 class Decoration : public LevelTest, public testing::WithParamInterface<LoneDecoration> {};
 
-TEST_P(Decoration, IsLeftOutOnlyWhereTheCameraCanNeverShowItWhole) {
+TEST_P(Decoration, IsKeptOnlyWhereTheCameraShowsItWholeBetweenTheBoards) {
     Play(GetParam().csv);
     const ThemeSO& theme = TilesManager::theme();
     int kept = 0;
@@ -196,15 +218,25 @@ TEST_P(Decoration, IsLeftOutOnlyWhereTheCameraCanNeverShowItWhole) {
         if (isDecoration && child->ActiveSelf()) ++kept;
     }
     EXPECT_EQ(kept, GetParam().showable ? 1 : 0);
+    // Where one is kept, its level is shown whole, from one place.
+    std::size_t islets = 0;
+    const std::vector<Rect> decorations = Decorations(islets);
+    for (std::size_t i = islets; i < decorations.size(); ++i) {
+        EXPECT_TRUE(IsClear(decorations[i])) << "the decoration is at " << Describe(decorations[i]);
+    }
 }
 
-// Above a level of sixteen rows, or a taller one scrolled to its top, it is mostly under the HUD's top board,
-// and still in the camera's view. Beside a level as wide as the view, it reaches out of the view's
-// side.
+// Above a column of twelve rows there is room for it below the HUD's top board. Above thirteen its top would
+// lie a little under the board, and it sinks that far behind the rim of the wall that it stands on. Above
+// fourteen or sixteen rows, or a taller column scrolled to its top, it would be partly under the board, still
+// in the camera's view. Beside a level as wide as the view, it reaches out of the view's side.
 INSTANTIATE_TEST_SUITE_P(
     Lone, Decoration,
-    testing::Values(LoneDecoration{"AboveALevelShownWhole", ColumnUnderADecoration(16), true},
-                    LoneDecoration{"AboveATallLevel", ColumnUnderADecoration(20), true},
+    testing::Values(LoneDecoration{"AboveALevelThatLeavesRoom", ColumnUnderADecoration(12), true},
+                    LoneDecoration{"AboveALevelThatLeavesAlmostRoom", ColumnUnderADecoration(13), true},
+                    LoneDecoration{"AboveALevelThatLeavesTooLittleRoom", ColumnUnderADecoration(14), false},
+                    LoneDecoration{"AboveALevelShownWhole", ColumnUnderADecoration(16), false},
+                    LoneDecoration{"AboveATallLevel", ColumnUnderADecoration(20), false},
                     LoneDecoration{"BesideALevelAsWideAsTheView", "A,,d\n,,g,d,d,d,d,d,d,d,d,d,d\n,,p\n",
                                    false}),
     [](const testing::TestParamInfo<LoneDecoration>& info) { return std::string(info.param.where); });
@@ -232,8 +264,8 @@ TEST_P(ShippedLevel, ShowsAMazeThatFitsWholeAndStillAndKeepsTheHeroAndWhatIsNear
 
     // The islets round the level keep clear of the HUD as far as the camera lets them: all the time in a
     // level that is shown whole, and once it has scrolled there in a taller one. They are wholly in view and
-    // grow into no other decoration. The level's own decorations lie wholly in the camera's view at one of
-    // its places, HUD or not.
+    // grow into no other decoration. The level's own decorations lie wholly between the HUD's boards at one
+    // of the camera's places.
     const Rect rims{Vec2(tiles.MinCellX - 1.25f, tiles.MinCellY - 1.25f),
                     Vec2(tiles.MaxCellX + 2.25f, tiles.MaxCellY + 2.25f)};
     const float cellsPerUnit = camera.fieldOfView / Screen::kSize.y;
@@ -249,6 +281,7 @@ TEST_P(ShippedLevel, ShowsAMazeThatFitsWholeAndStillAndKeepsTheHeroAndWhatIsNear
     const Rect reach{{across.min.x - halfWidth, clearLow - LevelFraming::kClearArea.min.y * cellsPerUnit},
                      {across.max.x + halfWidth,
                       clearHigh + (Screen::kSize.y - LevelFraming::kClearArea.max.y) * cellsPerUnit}};
+    const Rect clearReach{{reach.min.x, clearLow - 1e-3f}, {reach.max.x, clearHigh + 1e-3f}};
     std::size_t islets = 0;
     const std::vector<Rect> decorations = Decorations(islets);
     for (std::size_t i = 0; i < decorations.size(); ++i) {
@@ -257,6 +290,9 @@ TEST_P(ShippedLevel, ShowsAMazeThatFitsWholeAndStillAndKeepsTheHeroAndWhatIsNear
             EXPECT_TRUE(reach.Contains(drawn.min) && reach.Contains(drawn.max))
                 << "a decoration lies at " << drawn.min.x << "," << drawn.min.y << " to " << drawn.max.x
                 << "," << drawn.max.y << ", beyond the camera's reach";
+            EXPECT_TRUE(clearReach.Contains(drawn.min) && clearReach.Contains(drawn.max))
+                << "a decoration lies at " << drawn.min.x << "," << drawn.min.y << " to " << drawn.max.x
+                << "," << drawn.max.y << ", under a board of the HUD wherever the camera goes";
             continue;
         }
         const float shown = std::min(drawn.max.y, clearHigh) - std::max(drawn.min.y, clearLow);
@@ -285,6 +321,39 @@ TEST_P(ShippedLevel, ShowsAMazeThatFitsWholeAndStillAndKeepsTheHeroAndWhatIsNear
         }
     };
 
+    // At every frame, in a window of each shape, an islet that stands mostly in the bars beside the picture
+    // keeps clear of the HUD's boards, which go on across the bars: there is no level beside it to scroll
+    // under them with. The level's own decorations sway, but not under a board. The first fault of each is
+    // told.
+    bool faulted[std::size(kWindows)] = {};
+    bool swayedUnder = false;
+    const auto expectEachFrame = [&](std::size_t dash) {
+        std::size_t count = 0;
+        const std::vector<Rect> drawn = Decorations(count);
+        for (std::size_t i = count; i < drawn.size() && !swayedUnder; ++i) {
+            swayedUnder = !clearReach.Contains(drawn[i].min) || !clearReach.Contains(drawn[i].max);
+            EXPECT_FALSE(swayedUnder)
+                << "after " << dash << " dashes a decoration lies at " << drawn[i].min.x << ","
+                << drawn[i].min.y << " to " << drawn[i].max.x << "," << drawn[i].max.y
+                << ", under a board of the HUD wherever the camera goes";
+        }
+        for (std::size_t w = 0; w < std::size(kWindows); ++w) {
+            const Vec2 shown = kWindows[w].Across();
+            for (std::size_t i = 0; i < count && !faulted[w]; ++i) {
+                const Rect screen = OnScreen(drawn[i]);
+                const float middle = screen.Centre().x;
+                const bool inBars =
+                    (middle < 0 && shown.x < 0 && screen.max.x > shown.x) ||
+                    (middle > Screen::kSize.x && shown.y > Screen::kSize.x && screen.min.x < shown.y);
+                faulted[w] = inBars && (screen.min.y < LevelFraming::kClearArea.min.y - 0.01f ||
+                                        screen.max.y > LevelFraming::kClearArea.max.y + 0.01f);
+                EXPECT_FALSE(faulted[w])
+                    << "in a window of " << kWindows[w].width << " x " << kWindows[w].height << ", after "
+                    << dash << " dashes an islet in the bars is at " << Describe(drawn[i]);
+            }
+        }
+    };
+
     const Vec2 still = camera.GetObject().Position();
     const Vec2 goal = TheGame().goalGO->Position();
     const Solution solution = LoadSolutions().at(number);
@@ -293,6 +362,7 @@ TEST_P(ShippedLevel, ShowsAMazeThatFitsWholeAndStillAndKeepsTheHeroAndWhatIsNear
         while (replayer.Frame() < solution[dash].frame) {
             ASSERT_TRUE(replayer.RunTo(replayer.Frame() + 1)) << "play ended after " << dash << " dashes";
             if (fits) ASSERT_EQ(camera.GetObject().Position(), still) << "after " << dash << " dashes";
+            expectEachFrame(dash);
         }
         expectIsletsBesideClear(dash);
         // The camera may still be gliding after the dash, but never lets the hero run under the HUD.
@@ -322,6 +392,10 @@ TEST_P(ShippedLevel, ShowsAMazeThatFitsWholeAndStillAndKeepsTheHeroAndWhatIsNear
                 << "the goal after " << dash << " dashes rests at " << Describe(CellAround(goal), rest);
         }
         Replayer::Press(solution[dash].dir);
+    }
+    // On to the goal, while the camera glides there.
+    for (int frame = 0; frame < 90 && replayer.RunTo(replayer.Frame() + 1); ++frame) {
+        expectEachFrame(solution.size());
     }
 }
 

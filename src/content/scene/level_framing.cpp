@@ -89,14 +89,15 @@ void LevelFraming::Start() {
     GameCentral::instance().OnLevelReady.Subscribe(*this, [this] { FrameLevel(); });
 }
 
-std::optional<Rect> LevelFraming::ShownArea(float fieldOfView) {
+std::optional<Rect> LevelFraming::ClearReach(float fieldOfView) {
     const std::optional<Rect> floor = FloorInPlay();
-    if (!floor) return std::nullopt;
-    const std::optional<float> still = StillHeight(*floor, fieldOfView);
-    const Span eye = still ? Span{*still, *still} : Scrolling(*floor, fieldOfView);
+    const std::optional<Vec2> heights = ClearHeights(fieldOfView);
+    if (!floor || !heights) return std::nullopt;
+    // The clear area spans the picture's width.
     const float inset = Inset(*floor, fieldOfView);
-    const Vec2 half = Vec2{Screen::kAspect, 1} * fieldOfView / 2.0f;
-    return Rect{Vec2{floor->min.x + inset, eye.min} - half, Vec2{floor->max.x - inset, eye.max} + half};
+    const float halfWidth = Screen::kAspect * fieldOfView / 2;
+    return Rect{{floor->min.x + inset - halfWidth, heights->x},
+                {floor->max.x - inset + halfWidth, heights->y}};
 }
 
 std::optional<Vec2> LevelFraming::ClearHeights(float fieldOfView) {

@@ -18,10 +18,10 @@ public:
     /// at its one place for a level that is shown whole, and over its scrolling for a taller one. Nothing
     /// without a level.
     static std::optional<Vec2> ClearHeights(float fieldOfView);
-    /// The part of the world that the camera can show of the level in play, HUD or not, over all the places
-    /// that it may take: its one view for a level that is shown whole, from its lowest view to its highest
-    /// for a taller one, and across as far as it pans. Nothing without a level.
-    static std::optional<Rect> ShownArea(float fieldOfView);
+    /// The part of the world that the camera shows of the level in play in the clear area, at one or another
+    /// of the places that it may take: across as far as it pans, and up and down as `ClearHeights`. What lies
+    /// wholly inside is seen whole at some place, being smaller than the clear area. Nothing without a level.
+    static std::optional<Rect> ClearReach(float fieldOfView);
     /// The lowest and the highest height of the camera's centre over the level in play, as x and y: one
     /// height twice for a level that is shown whole. Nothing without a level.
     static std::optional<Vec2> CameraHeights(float fieldOfView);

@@ -239,5 +239,5 @@ void AddBackdrops() {
     placer.ClearHeights = [] {
         return LevelFraming::ClearHeights(Game::Instance().VirtualCamera->fieldOfView);
     };
-    placer.ShownArea = [] { return LevelFraming::ShownArea(Game::Instance().VirtualCamera->fieldOfView); };
+    placer.ClearReach = [] { return LevelFraming::ClearReach(Game::Instance().VirtualCamera->fieldOfView); };
 }

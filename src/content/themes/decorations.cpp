@@ -49,10 +49,10 @@ void BuildLeftDecoration(GameObject& root, const ThemeLook& look) {
     AddSwaying(root, look.Sprite("scenery/side").WithPivot(kSideRoot), Sorting::kDecoration);
 }
 
-/// Keeps an islet that stands beside the picture, where only a wide window's bars show it, in the band that
-/// the HUD's boards leave clear while a level too tall to be shown whole scrolls. It goes with the level as
-/// far as that allows, and by a share of the camera's way beyond; one that the picture may show stays where
-/// it was put, with the rest of the level.
+/// Keeps an islet that stands beside the picture, where a wide window's bars show all or most of it, in the
+/// band that the HUD's boards leave clear while a level too tall to be shown whole scrolls. It goes with the
+/// level as far as that allows, and by a share of the camera's way beyond; one that stands mostly where the
+/// picture may show it stays where it was put, with the rest of the level.
 class FloatsClearOfBoards final : public Component {
 public:
     void LateUpdate() override {
@@ -97,9 +97,12 @@ private:
         const std::optional<Vec2> heights = LevelFraming::ClearHeights(fieldOfView);
         if (!travel || !heights || travel->y - travel->x <= 0) return std::nullopt;
 
+        // Judged by its middle, so that one that the picture's edge cuts floats when the bars show most of
+        // it.
         const float halfWidth = fieldOfView * Screen::kAspect / 2;
-        const bool beside = bounds->max.x < rig->confines.min.x - halfWidth ||
-                            bounds->min.x > rig->confines.max.x + halfWidth;
+        const float middle = bounds->Centre().x;
+        const bool beside =
+            middle < rig->confines.min.x - halfWidth || middle > rig->confines.max.x + halfWidth;
         if (!beside) return std::nullopt;
 
         const float y = GetObject().Position().y;

@@ -27,9 +27,14 @@ struct CellRange {
     Cell At(int index) const { return {xMin + index % Columns(), yMin + index / Columns()}; }
 };
 
-/// The bounds of the decorations that the level's own cells grew. Those that the camera can never show whole
-/// are left out, since only a part of them would ever be seen.
-std::vector<Rect> KeepLevelDecorations(const std::optional<Rect>& shown) {
+/// How far a decoration that stands on a wall may sink into it, behind the rim that overhangs the wall's
+/// cell, to come out from under the HUD's top board, in world units.
+constexpr float kDeepestSink = 0.25f;
+
+/// The bounds of the decorations that the level's own cells grew. Those that the camera never shows whole
+/// between the HUD's boards, swaying included, are left out, since only a part of them would ever be seen;
+/// one that stands on a wall may sink a little into it to come clear.
+std::vector<Rect> KeepLevelDecorations(const std::optional<Rect>& clear) {
     const ThemeSO& theme = TilesManager::theme();
     const std::string names[] = {theme.LeftDecoPrefab.Name(), theme.UpDecoPrefab.Name()};
     std::vector<Rect> taken;
@@ -37,8 +42,15 @@ std::vector<Rect> KeepLevelDecorations(const std::optional<Rect>& shown) {
         if (std::ranges::find(names, child->name) == std::end(names)) continue;
         const std::optional<Rect> bounds = BackgroundPlacer::DrawnBounds(*child);
         if (!bounds) continue;
-        if (!shown || (shown->Contains(bounds->min) && shown->Contains(bounds->max))) {
-            taken.push_back(*bounds);
+        const Vec2 sway{0, BackgroundPlacer::kSway};
+        const float sink = clear && child->name == theme.UpDecoPrefab.Name()
+                               ? std::clamp(bounds->max.y + sway.y - clear->max.y, 0.0f, kDeepestSink)
+                               : 0.0f;
+        const Vec2 down{0, sink};
+        if (!clear ||
+            (clear->Contains(bounds->min - sway - down) && clear->Contains(bounds->max + sway - down))) {
+            child->SetPosition(child->Position() - down);
+            taken.push_back({bounds->min - down, bounds->max - down});
         } else {
             child->SetActive(false);
             child->Destroy();
@@ -90,7 +102,7 @@ void BackgroundPlacer::Place() const {
     const Cell min = Cell{tiles.MinCellX, tiles.MinCellY} - CellPadding;
     const Cell max = Cell{tiles.MaxCellX, tiles.MaxCellY} + CellPadding;
     const std::optional<Vec2> heights = ClearHeights ? ClearHeights() : std::nullopt;
-    std::vector<Rect> taken = KeepLevelDecorations(ShownArea ? ShownArea() : std::nullopt);
+    std::vector<Rect> taken = KeepLevelDecorations(ClearReach ? ClearReach() : std::nullopt);
     AddClear({min.x, max.x, min.y, min.y}, heights, taken);
     AddClear({min.x, max.x, max.y, max.y}, heights, taken);
     AddClear({min.x, min.x, min.y, max.y}, heights, taken);
