@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -11,17 +12,20 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_query.h"
 #include "engine/canvas/rect_transform.h"
+#include "engine/core/random.h"
 #include "engine/render/camera.h"
 #include "engine/render/camera_rig.h"
 #include "engine/render/internal/letterbox.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
 #include "gameplay/enemies/expanding_enemy.h"
 #include "gameplay/enemies/flood_enemy.h"
 #include "gameplay/enemies/shooter_enemy.h"
 #include "gameplay/levels/levels_csv.h"
 #include "gameplay/player/player_contact.h"
+#include "gameplay/themes/background_placer.h"
 #include "gameplay/themes/theme_so.h"
 #include "gameplay/traps/deadly_wall_base.h"
 #include "gameplay/traps/trap_wall_base.h"
@@ -102,7 +106,9 @@ std::vector<Vec2> ThingsNear(float height, const Rect& maze) {
     return things;
 }
 
-/// What the drawings of the decorations round the level cover, those of the islets about it first.
+/// What the drawings of the decorations round the level cover, those of the islets about it first. The
+/// level's own decorations, which are kept only where they are seen whole, count by the ink of their
+/// pictures.
 std::vector<Rect> Decorations(std::size_t& islets) {
     const ThemeSO& theme = TilesManager::theme();
     std::vector<Rect> islet;
@@ -113,9 +119,14 @@ std::vector<Rect> Decorations(std::size_t& islets) {
                                      child->name != theme.LeftDecoPrefab.Name()))
             continue;
         std::optional<Rect> drawn;
-        for (const Renderer* renderer : child->FindAllInChildren<Renderer>()) {
-            const Rect bounds = renderer->WorldBounds();
-            drawn = drawn ? Rect{glm::min(drawn->min, bounds.min), glm::max(drawn->max, bounds.max)} : bounds;
+        if (!isIslet) {
+            drawn = BackgroundPlacer::InkBounds(*child);
+        } else {
+            for (const Renderer* renderer : child->FindAllInChildren<Renderer>()) {
+                const Rect bounds = renderer->WorldBounds();
+                drawn =
+                    drawn ? Rect{glm::min(drawn->min, bounds.min), glm::max(drawn->max, bounds.max)} : bounds;
+            }
         }
         if (drawn) (isIslet ? islet : others).push_back(*drawn);
     }
@@ -190,11 +201,18 @@ TEST_P(Column, OfSixteenRowsIsShownWholeAndStillAndATallerOneScrolls) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, Column, testing::Values(16, 17));
 
-/// A level with one decoration, and whether the camera can ever show it whole between the HUD's boards.
+/// A level with one decoration, and whether the camera can ever show it whole between the HUD's boards. One
+/// that is kept on a wall shows the picture of that name, which the seed of the random source picks.
 struct LoneDecoration {
     const char* where;
     std::string csv;
     bool showable;
+    std::string_view prop = kTree;
+    std::uint64_t seed = 1;
+
+    static constexpr std::string_view kTree = "scenery/prop_0";
+    /// Shorter than the tree in a picture of the same size.
+    static constexpr std::string_view kFlowers = "scenery/prop_1";
 
     friend void PrintTo(const LoneDecoration& decoration, std::ostream* out) { *out << decoration.where; }
 };
@@ -209,10 +227,18 @@ std::string ColumnUnderADecoration(int rows) {
 class Decoration : public LevelTest, public testing::WithParamInterface<LoneDecoration> {};
 
 TEST_P(Decoration, IsKeptOnlyWhereTheCameraShowsItWholeBetweenTheBoards) {
+    Random::Seed(GetParam().seed);
     Play(GetParam().csv);
     const ThemeSO& theme = TilesManager::theme();
     int kept = 0;
     for (const GameObject* child : TheGame().currLevelRootGO->Children()) {
+        if (child->name == theme.UpDecoPrefab.Name()) {
+            std::vector<std::string> shown;
+            for (const SpriteRenderer* drawing : child->FindAllInChildren<SpriteRenderer>()) {
+                shown.push_back(drawing->sprite.Name());
+            }
+            EXPECT_THAT(shown, testing::ElementsAre(testing::EndsWith(GetParam().prop)));
+        }
         const bool isDecoration =
             child->name == theme.UpDecoPrefab.Name() || child->name == theme.LeftDecoPrefab.Name();
         if (isDecoration && child->ActiveSelf()) ++kept;
@@ -229,7 +255,8 @@ TEST_P(Decoration, IsKeptOnlyWhereTheCameraShowsItWholeBetweenTheBoards) {
 // Above a column of twelve rows there is room for it below the HUD's top board. Above thirteen its top would
 // lie a little under the board, and it sinks that far behind the rim of the wall that it stands on. Above
 // fourteen or sixteen rows, or a taller column scrolled to its top, it would be partly under the board, still
-// in the camera's view. Beside a level as wide as the view, it reaches out of the view's side.
+// in the camera's view. Beside a level as wide as the view, it reaches out of the view's side. The flowers
+// are shorter than the tree and have room above fourteen rows, though the square of their picture has not.
 INSTANTIATE_TEST_SUITE_P(
     Lone, Decoration,
     testing::Values(LoneDecoration{"AboveALevelThatLeavesRoom", ColumnUnderADecoration(12), true},
@@ -238,7 +265,9 @@ INSTANTIATE_TEST_SUITE_P(
                     LoneDecoration{"AboveALevelShownWhole", ColumnUnderADecoration(16), false},
                     LoneDecoration{"AboveATallLevel", ColumnUnderADecoration(20), false},
                     LoneDecoration{"BesideALevelAsWideAsTheView", "A,,d\n,,g,d,d,d,d,d,d,d,d,d,d\n,,p\n",
-                                   false}),
+                                   false},
+                    LoneDecoration{"FlowersAboveALevelThatLeavesTooLittleRoomForATree",
+                                   ColumnUnderADecoration(14), true, LoneDecoration::kFlowers, 2}),
     [](const testing::TestParamInfo<LoneDecoration>& info) { return std::string(info.param.where); });
 
 class ShippedLevel : public LevelTest, public testing::WithParamInterface<int> {};

@@ -50,6 +50,14 @@ Rect Sprite::Bounds() const {
     return {-pivot_ * size, (1.0f - pivot_) * size};
 }
 
+std::optional<Rect> Sprite::InkBounds() const {
+    const std::optional<Rect> ink = artwork_ ? artwork_->Ink() : std::nullopt;
+    if (!ink) return std::nullopt;
+    const Rect bounds = Bounds();
+    if (borders_ != Borders{}) return bounds;
+    return Rect{glm::mix(bounds.min, bounds.max, ink->min), glm::mix(bounds.min, bounds.max, ink->max)};
+}
+
 ImageData Sprite::Rasterize(Cell pixels) const {
     return artwork_ ? artwork_->Rasterize(pixels) : ImageData();
 }

@@ -50,6 +50,9 @@ public:
     Vec2 Size() const;
     /// What it covers around its pivot, in world units.
     Rect Bounds() const;
+    /// What its opaque pixels cover around its pivot, in world units, to within a pixel of a small raster;
+    /// nothing when it shows nothing. A drawing with borders stretches unevenly and counts as all ink.
+    std::optional<Rect> InkBounds() const;
     const Borders& GetBorders() const { return borders_; }
 
     /// The drawing stretched over that many pixels; empty when it does not exist.

@@ -7,6 +7,12 @@ Rect SpriteRenderer::WorldBounds() const {
     return Enclose(sprite.Bounds(), Pose());
 }
 
+std::optional<Rect> SpriteRenderer::WorldInkBounds() const {
+    const std::optional<Rect> ink = sprite.InkBounds();
+    if (!ink) return std::nullopt;
+    return Enclose(*ink, Pose());
+}
+
 void SpriteRenderer::Draw(SpriteBatch& batch, const Rect&) const {
     if (material && material->TextureOffset() != Vec2{0, 0}) {
         DrawScrolled(batch, glm::fract(material->TextureOffset()));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
 
@@ -17,6 +19,8 @@ public:
     bool flipY = false;
 
     Rect WorldBounds() const override;
+    /// What the sprite's opaque pixels cover, as `WorldBounds`; nothing when it shows nothing.
+    std::optional<Rect> WorldInkBounds() const;
     void Draw(SpriteBatch& batch, const Rect& view) const override;
 
 private:

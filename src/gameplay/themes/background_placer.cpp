@@ -6,6 +6,7 @@
 
 #include "engine/core/random.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/tilemap/tilemap.h"
 #include "gameplay/game.h"
 #include "gameplay/levels/tiles_manager.h"
@@ -33,7 +34,8 @@ constexpr float kDeepestSink = 0.25f;
 
 /// The bounds of the decorations that the level's own cells grew. Those that the camera never shows whole
 /// between the HUD's boards, swaying included, are left out, since only a part of them would ever be seen;
-/// one that stands on a wall may sink a little into it to come clear.
+/// one that stands on a wall may sink a little into it to come clear. What is seen is judged by the ink of
+/// their pictures, whose transparent margins may well lie under a board.
 std::vector<Rect> KeepLevelDecorations(const std::optional<Rect>& clear) {
     const ThemeSO& theme = TilesManager::theme();
     const std::string names[] = {theme.LeftDecoPrefab.Name(), theme.UpDecoPrefab.Name()};
@@ -41,14 +43,14 @@ std::vector<Rect> KeepLevelDecorations(const std::optional<Rect>& clear) {
     for (GameObject* child : Game::Instance().currLevelRootGO->Children()) {
         if (std::ranges::find(names, child->name) == std::end(names)) continue;
         const std::optional<Rect> bounds = BackgroundPlacer::DrawnBounds(*child);
-        if (!bounds) continue;
+        const std::optional<Rect> ink = BackgroundPlacer::InkBounds(*child);
+        if (!bounds || !ink) continue;
         const Vec2 sway{0, BackgroundPlacer::kSway};
         const float sink = clear && child->name == theme.UpDecoPrefab.Name()
-                               ? std::clamp(bounds->max.y + sway.y - clear->max.y, 0.0f, kDeepestSink)
+                               ? std::clamp(ink->max.y + sway.y - clear->max.y, 0.0f, kDeepestSink)
                                : 0.0f;
         const Vec2 down{0, sink};
-        if (!clear ||
-            (clear->Contains(bounds->min - sway - down) && clear->Contains(bounds->max + sway - down))) {
+        if (!clear || (clear->Contains(ink->min - sway - down) && clear->Contains(ink->max + sway - down))) {
             child->SetPosition(child->Position() - down);
             taken.push_back({bounds->min - down, bounds->max - down});
         } else {
@@ -124,6 +126,18 @@ std::optional<Rect> BackgroundPlacer::DrawnBounds(const GameObject& object) {
         if (!renderer->Enabled()) continue;
         const Rect drawn = renderer->WorldBounds();
         bounds = bounds ? Rect{glm::min(bounds->min, drawn.min), glm::max(bounds->max, drawn.max)} : drawn;
+    }
+    return bounds;
+}
+
+std::optional<Rect> BackgroundPlacer::InkBounds(const GameObject& object) {
+    std::optional<Rect> bounds;
+    for (const Renderer* renderer : object.FindAllInChildren<Renderer>()) {
+        if (!renderer->Enabled()) continue;
+        const auto* sprite = dynamic_cast<const SpriteRenderer*>(renderer);
+        const std::optional<Rect> drawn = sprite ? sprite->WorldInkBounds() : renderer->WorldBounds();
+        if (!drawn) continue;
+        bounds = bounds ? Rect{glm::min(bounds->min, drawn->min), glm::max(bounds->max, drawn->max)} : *drawn;
     }
     return bounds;
 }

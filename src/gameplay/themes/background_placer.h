@@ -32,6 +32,9 @@ public:
     static GameObject& AddPrefab(int xMin, int xMax, int yMin, int yMax);
     /// What the object's drawings cover; nothing when it shows none.
     static std::optional<Rect> DrawnBounds(const GameObject& object);
+    /// What the object's drawings show of their pictures, their transparent margins left out; nothing when
+    /// it shows none.
+    static std::optional<Rect> InkBounds(const GameObject& object);
 
     void Start() override;
 };

@@ -18,6 +18,8 @@ constexpr float kStretchAllowance = 0.1f;
 constexpr float kMinSidePixels = 8;
 /// Smaller rasters are made faster than they are read from a file.
 constexpr int kLeastKeptPixels = 48 * 48;
+/// Of the longest side of the raster that the ink is judged from.
+constexpr float kInkPixels = 64;
 
 std::string ResourceName(const std::string& name) {
     return "art/" + name + ".svg";
@@ -44,6 +46,30 @@ ImageData Artwork::Rasterize(Cell pixels) {
         Log::Error("The drawing " + ResourceName(name_) + " is missing or not a valid SVG");
     }
     return image;
+}
+
+std::optional<Rect> Artwork::Ink() {
+    if (ink_) return *ink_;
+    const Vec2 size = Size();
+    const float scale = kInkPixels / std::max({size.x, size.y, 1.0f});
+    const ImageData image = size.x > 0 ? Rasterize(glm::max(Cell(glm::round(size * scale)), 1)) : ImageData();
+    Cell low{image.width, image.height};
+    Cell high{0, 0};
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            if (image.At(x, y).a == 0) continue;
+            low = glm::min(low, Cell{x, y});
+            high = glm::max(high, Cell{x + 1, y + 1});
+        }
+    }
+    ink_.emplace();
+    if (high.x > low.x) {
+        // The image's rows go down from its top.
+        const Vec2 pixels(image.width, image.height);
+        *ink_ =
+            Rect{Vec2(low.x, image.height - high.y) / pixels, Vec2(high.x, image.height - low.y) / pixels};
+    }
+    return *ink_;
 }
 
 Artwork::Plan Artwork::PlanFor(const TextureAtlas& atlas, float pixelsPerUnit) {

@@ -21,6 +21,9 @@ public:
     Vec2 Size();
     /// Empty when the drawing cannot be used, which is logged once.
     ImageData Rasterize(Cell pixels);
+    /// What its opaque pixels cover, in shares of the view box from its lower left, judged once from a small
+    /// raster and rounded outwards to whole pixels of it; nothing when it shows nothing.
+    std::optional<Rect> Ink();
 
     /// A raster with at least about that many pixels per SVG unit, made now unless the atlas has one.
     std::optional<AtlasRegion> Raster(TextureAtlas& atlas, float pixelsPerUnit);
@@ -41,6 +44,7 @@ private:
     std::optional<SvgDocument> document_;
     bool read_ = false;
     bool unusable_ = false;
+    std::optional<std::optional<Rect>> ink_;
     /// By size step.
     std::map<int, AtlasRegion> rasters_;
 };
