@@ -17,6 +17,7 @@
 #include <fmt/format.h>
 
 #include "platform/files.h"
+#include "support/sibling_program.h"
 
 namespace fs = std::filesystem;
 
@@ -31,30 +32,6 @@ Lines SplitLines(const std::string& text) {
     std::istringstream stream(text);
     for (std::string line; std::getline(stream >> std::ws, line);) lines.push_back(line);
     return lines;
-}
-
-/// Gives the exit code, or minus the signal that ended the driver.
-int RunDriver(Lines arguments, const fs::path& output, const fs::path& log) {
-    arguments.insert(arguments.begin(),
-                     fs::read_symlink("/proc/self/exe").replace_filename("quillomar-drive"));
-    std::vector<char*> argv;
-    for (std::string& argument : arguments) argv.push_back(argument.data());
-    argv.push_back(nullptr);
-
-    constexpr int kOverwrite = O_WRONLY | O_CREAT | O_TRUNC;
-    posix_spawn_file_actions_t streams;
-    posix_spawn_file_actions_init(&streams);
-    posix_spawn_file_actions_addopen(&streams, STDOUT_FILENO, output.c_str(), kOverwrite, 0600);
-    posix_spawn_file_actions_addopen(&streams, STDERR_FILENO, log.c_str(), kOverwrite, 0600);
-    pid_t driver = 0;
-    const int error = posix_spawn(&driver, argv[0], &streams, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&streams);
-
-    int status = 0;
-    if (error != 0 || waitpid(driver, &status, 0) != driver) {
-        throw std::runtime_error("Cannot run " + arguments[0]);
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
 }
 
 Dump ParseDump(const std::string& line) {
@@ -115,7 +92,7 @@ Launch ScenarioTest::Play(std::initializer_list<std::string_view> pieces) {
     const fs::path& root = folder.Path();
     Lines arguments = LaunchArguments();
     arguments.push_back(folder.Write("script", fmt::to_string(fmt::join(script, "\n"))));
-    const int exitCode = RunDriver(arguments, root / "dumps", root / "log");
+    const int exitCode = RunSiblingProgram("quillomar-drive", arguments, root / "dumps", root / "log");
 
     Launch launch{.dumps = {}, .end = {}, .log = Files::Read(root / "log").value_or("")};
     const Lines log = SplitLines(launch.log);

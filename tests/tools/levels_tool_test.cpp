@@ -1,17 +1,12 @@
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <set>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <gmock/gmock.h>
 
 #include "platform/files.h"
+#include "support/sibling_program.h"
 #include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
@@ -30,26 +25,9 @@ struct Outcome {
 };
 
 /// Runs the level tool, which is built beside this test, from the root of the repository.
-Outcome RunTool(std::vector<std::string> arguments, const fs::path& output) {
-    arguments.insert(arguments.begin(),
-                     fs::read_symlink("/proc/self/exe").replace_filename("quillomar-levels"));
-    std::vector<char*> argv;
-    for (std::string& argument : arguments) argv.push_back(argument.data());
-    argv.push_back(nullptr);
-
-    posix_spawn_file_actions_t streams;
-    posix_spawn_file_actions_init(&streams);
-    posix_spawn_file_actions_addopen(&streams, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0600);
-    posix_spawn_file_actions_adddup2(&streams, STDOUT_FILENO, STDERR_FILENO);
-    pid_t tool = 0;
-    const int error = posix_spawn(&tool, argv[0], &streams, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&streams);
-
-    int status = 0;
-    if (error != 0 || waitpid(tool, &status, 0) != tool)
-        throw std::runtime_error("Cannot run " + arguments[0]);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status), Files::Read(output).value_or("")};
+Outcome RunTool(const std::vector<std::string>& arguments, const fs::path& output) {
+    const int exitCode = RunSiblingProgram("quillomar-levels", arguments, output);
+    return {exitCode, Files::Read(output).value_or("")};
 }
 
 TEST(LevelsTool, DrawsALevelInEachThemeThatItNames) {

@@ -32,6 +32,19 @@ struct CellRange {
 /// cell, to come out from under the HUD's top board, in world units.
 constexpr float kDeepestSink = 0.25f;
 
+/// What `measure` gives for the object's enabled renderers, all together; nothing when none gives anything.
+template <typename Measure>
+std::optional<Rect> Enclosing(const GameObject& object, Measure measure) {
+    std::optional<Rect> bounds;
+    for (const Renderer* renderer : object.FindAllInChildren<Renderer>()) {
+        if (!renderer->Enabled()) continue;
+        const std::optional<Rect> drawn = measure(*renderer);
+        if (!drawn) continue;
+        bounds = bounds ? Rect{glm::min(bounds->min, drawn->min), glm::max(bounds->max, drawn->max)} : *drawn;
+    }
+    return bounds;
+}
+
 /// The bounds of the decorations that the level's own cells grew. Those that the camera never shows whole
 /// between the HUD's boards, swaying included, are left out, since only a part of them would ever be seen;
 /// one that stands on a wall may sink a little into it to come clear. What is seen is judged by the ink of
@@ -121,23 +134,12 @@ GameObject& BackgroundPlacer::AddPrefab(int xMin, int xMax, int yMin, int yMax) 
 }
 
 std::optional<Rect> BackgroundPlacer::DrawnBounds(const GameObject& object) {
-    std::optional<Rect> bounds;
-    for (const Renderer* renderer : object.FindAllInChildren<Renderer>()) {
-        if (!renderer->Enabled()) continue;
-        const Rect drawn = renderer->WorldBounds();
-        bounds = bounds ? Rect{glm::min(bounds->min, drawn.min), glm::max(bounds->max, drawn.max)} : drawn;
-    }
-    return bounds;
+    return Enclosing(object, [](const Renderer& renderer) { return std::optional(renderer.WorldBounds()); });
 }
 
 std::optional<Rect> BackgroundPlacer::InkBounds(const GameObject& object) {
-    std::optional<Rect> bounds;
-    for (const Renderer* renderer : object.FindAllInChildren<Renderer>()) {
-        if (!renderer->Enabled()) continue;
-        const auto* sprite = dynamic_cast<const SpriteRenderer*>(renderer);
-        const std::optional<Rect> drawn = sprite ? sprite->WorldInkBounds() : renderer->WorldBounds();
-        if (!drawn) continue;
-        bounds = bounds ? Rect{glm::min(bounds->min, drawn->min), glm::max(bounds->max, drawn->max)} : *drawn;
-    }
-    return bounds;
+    return Enclosing(object, [](const Renderer& renderer) {
+        const auto* sprite = dynamic_cast<const SpriteRenderer*>(&renderer);
+        return sprite ? sprite->WorldInkBounds() : std::optional(renderer.WorldBounds());
+    });
 }
